@@ -21,6 +21,14 @@ class Prefs;
 class SceneCatalog;
 struct Template;
 
+// Tells which object a ray hits first (the physics layer provides one, so that
+// pointer events can find colliders without depending on physics).
+class RayPicker {
+public:
+    virtual ~RayPicker() = default;
+    virtual GameObject* pick(const Ray& ray, float maxDistance) = 0;
+};
+
 struct WorldConfig {
     // Folder with build.json, the scene files and resources/. Empty: the
     // MISSION_DRIVE_DATA environment variable, else the source tree's scenes/.
@@ -112,6 +120,9 @@ public:
     // Templates loaded by name or path from resources/ (cached). Null and a log line when missing or bad.
     std::shared_ptr<const Template> loadResource(std::string_view path);
 
+    void setRayPicker(RayPicker* p) { rayPicker_ = p; }
+    RayPicker* rayPicker() const { return rayPicker_; }
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -179,6 +190,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Template>> resourceCache_;
     bool quitRequested_ = false;
     bool tearingDown_ = false;
+    RayPicker* rayPicker_ = nullptr;
 };
 
 template <class S>
