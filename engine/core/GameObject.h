@@ -85,6 +85,7 @@ private:
     bool quietDestroy_ = false;  // destroyed while being created: no further callbacks
     bool creating_ = false;
     bool everActive_ = false;
+    bool released_ = false;  // destroy callbacks done, waiting to be freed
     bool held_ = false;  // being built: kept inactive until the world activates the tree
     bool keep_ = false;
     std::uint64_t order_ = 0;

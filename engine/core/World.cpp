@@ -358,8 +358,10 @@ void World::finishDestroys() {
             if (c && !c->gameObject()->destroyRequested_) destroyComponentNow(c.get(), true);
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
+        std::vector<GameObject*> dead;
         for (auto& g : objs)
-            if (g) destroyNow(g.get(), !g->quietDestroy_);
+            if (g) releaseTree(g.get(), !g->quietDestroy_, dead);
+        freeObjects(dead, {});
     }
 }
 
@@ -378,12 +380,12 @@ void World::destroyComponentNow(Component* c, bool callbacks) {
     freeObjects({}, {c});
 }
 
-void World::destroyNow(GameObject* root, bool callbacks) {
-    if (root->isDead()) return;
+void World::releaseTree(GameObject* root, bool callbacks, std::vector<GameObject*>& dead) {
+    if (root->isDead() || root->released_) return;
     std::vector<GameObject*> tree;
     collectTree(root, tree);
-    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
     if (callbacks) {
+        std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
         for (auto& r : refs) {
             if (!r) continue;
             for (auto& c : r->components_) {
@@ -401,13 +403,14 @@ void World::destroyNow(GameObject* root, bool callbacks) {
             for (auto& c : comps)
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
         }
+        // Callbacks may have destroyed or moved parts of the tree: take it again.
+        if (root->isDead() || root->released_) return;
+        tree.clear();
+        collectTree(root, tree);
     }
-    // Callbacks may have destroyed or moved parts of the tree: take it again.
-    if (root->isDead()) return;
-    tree.clear();
-    collectTree(root, tree);
     for (GameObject* g : tree) {
         g->destroyRequested_ = true;
+        g->released_ = true;
         forEachService([&](Service& s) { s.objectDestroyed(*g); });
         for (auto& c : g->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.dropAllOf(b);
@@ -415,7 +418,7 @@ void World::destroyNow(GameObject* root, bool callbacks) {
     }
     if (root->parent_) std::erase(root->parent_->children_, root);
     root->parent_ = nullptr;
-    freeObjects(tree, {});
+    dead.insert(dead.end(), tree.begin(), tree.end());
 }
 
 void World::freeObjects(const std::vector<GameObject*>& dead, const std::vector<Component*>& deadComponents) {
@@ -635,8 +638,10 @@ bool World::switchScene(int index, const std::string& name, const std::string& p
     std::vector<Ref<GameObject>> old;
     for (auto& g : objects_)
         if (!g->parent_ && !g->keep_ && !g->held_) old.emplace_back(g.get());
+    std::vector<GameObject*> dead;
     for (auto& r : old)
-        if (r) destroyNow(r.get(), true);
+        if (r) releaseTree(r.get(), true, dead);
+    freeObjects(dead, {});
     activeSceneIndex_ = index;
     activeSceneName_ = name;
     for (GameObject* g : built) activateTree(g);

@@ -146,7 +146,8 @@ private:
     void runStarts();
     void runUpdates(int which);
     void finishDestroys();
-    void destroyNow(GameObject* g, bool callbacks);
+    // Runs the destroy callbacks of a tree and detaches it; its objects join `dead` for freeObjects.
+    void releaseTree(GameObject* root, bool callbacks, std::vector<GameObject*>& dead);
     void destroyComponentNow(Component* c, bool callbacks);
     void freeObjects(const std::vector<GameObject*>& dead, const std::vector<Component*>& deadComponents);
     void removeFromIndex(detail::NameIndex& idx, GameObject* g, const std::string& key);
