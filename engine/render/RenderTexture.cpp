@@ -1,0 +1,16 @@
+#include "engine/render/RenderTexture.h"
+
+namespace eng {
+
+void blit(const RenderTexture& source, RenderTexture& destination) {
+    destination.content_ = source.content_;
+    destination.drawnWith_ = source.drawnWith_;
+}
+
+void blit(const RenderTexture& source, RenderTexture& destination, const Material& material) {
+    std::string shader = material.shader() ? material.shader()->name : std::string("no shader");
+    destination.content_ = shader + "(" + source.content_ + ")";
+    destination.drawnWith_ = std::make_shared<const Material>(material);
+}
+
+}  // namespace eng
