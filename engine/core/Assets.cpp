@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/SceneLoader.h"
@@ -47,6 +48,17 @@ std::shared_ptr<void> AssetStore::load(std::string_view folder, std::string_view
         world_.log().errorf("{}: {}", path, e.what());
     }
     return slot;
+}
+
+void asset::expectKeys(const nlohmann::json& body, std::initializer_list<std::string_view> allowed) {
+    if (!body.is_object()) throw FieldError("expected an object, found " + jsonTypeName(body));
+    for (auto it = body.begin(); it != body.end(); ++it)
+        if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+            throw FieldError("unknown key \"" + it.key() + "\"", "." + it.key());
+}
+
+GameObject* asset::Context::resolve(const std::string& path) {
+    throw FieldError("an asset cannot refer to the scene object \"" + path + "\"");
 }
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 // <data>/resources/<folder>/<name>.json (a name may hold '/' for sub-folders).
 // Each is read once per world and shared by everything that names it.
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,9 +39,9 @@ private:
     std::unordered_map<std::string, std::shared_ptr<void>> cache_;
 };
 
-template <class T>
-std::shared_ptr<T> loadAsset(World& world, std::string_view folder, std::string_view name,
-                             std::shared_ptr<T> (*parse)(const nlohmann::json&, const std::string&));
+// Typed form of AssetStore::load; `parse(json, name)` returns std::shared_ptr<T>.
+template <class T, class F>
+std::shared_ptr<T> loadAsset(World& world, std::string_view folder, std::string_view name, F&& parse);
 
 // Specialised per asset type: `static std::shared_ptr<T> load(World&, std::string_view name)`
 // and `static constexpr const char* kind`. Scene fields of type std::shared_ptr<T>
@@ -63,15 +65,58 @@ struct FieldIO<std::shared_ptr<T>, std::void_t<decltype(&AssetLoader<std::remove
     }
 };
 
+template <class X, class Cmp>
+struct FieldIO<std::map<std::string, X, Cmp>> {
+    static void read(std::map<std::string, X, Cmp>& m, const nlohmann::json& v, FieldContext& ctx) {
+        if (!v.is_object()) throw FieldError("expected an object, found " + jsonTypeName(v));
+        std::map<std::string, X, Cmp> out;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            try {
+                FieldIO<X>::read(out[it.key()], it.value(), ctx);
+            } catch (const FieldError& e) {
+                throw e.within("." + it.key());
+            }
+        }
+        m = std::move(out);
+    }
+};
+
+// Reading an asset file's body.
+namespace asset {
+// The body must be an object whose keys are all in `allowed`; throws FieldError otherwise.
+void expectKeys(const nlohmann::json& body, std::initializer_list<std::string_view> allowed);
+// The context for FieldIO inside an asset file: assets name other assets, never scene objects.
+class Context : public FieldContext {
+public:
+    explicit Context(World& w) : world_(w) {}
+    GameObject* resolve(const std::string& path) override;
+    World& world() override { return world_; }
+
+private:
+    World& world_;
+};
+// Reads member `key`, when present, through FieldIO; a bad value throws FieldError at ".key".
+template <class M>
+void read(const nlohmann::json& body, const char* key, M& out, World& world) {
+    auto it = body.find(key);
+    if (it == body.end()) return;
+    Context ctx(world);
+    try {
+        FieldIO<M>::read(out, *it, ctx);
+    } catch (const FieldError& e) {
+        throw e.within(std::string(".") + key);
+    }
+}
+}  // namespace asset
+
 }  // namespace eng
 
 #include "engine/core/World.h"
 
 namespace eng {
-template <class T>
-std::shared_ptr<T> loadAsset(World& world, std::string_view folder, std::string_view name,
-                             std::shared_ptr<T> (*parse)(const nlohmann::json&, const std::string&)) {
+template <class T, class F>
+std::shared_ptr<T> loadAsset(World& world, std::string_view folder, std::string_view name, F&& parse) {
     return std::static_pointer_cast<T>(world.service<AssetStore>().load(
-        folder, name, [parse](const nlohmann::json& j, const std::string& n) { return std::shared_ptr<void>(parse(j, n)); }));
+        folder, name, [&](const nlohmann::json& j, const std::string& n) { return std::shared_ptr<void>(std::shared_ptr<T>(parse(j, n))); }));
 }
 }  // namespace eng
