@@ -70,6 +70,15 @@ TEST_F(Tweens, OnlyTheNamedAxesChangeInTheChosenFrame) {
     }
 }
 
+TEST_F(Tweens, AxesItDoesNotNameStayFreeForOtherCode) {
+    eng::GameObject* g = make("g", {1, 0, 0});
+    eng::moveTo(*g, {{"y", 4}, {"time", 1}, {"islocal", true}, {"easetype", EaseType::linear}});
+    step(0.5f);
+    g->transform().setLocalPosition({7, g->transform().localPosition().y, 3});
+    step(0.75f);
+    EXPECT_EQ(g->transform().localPosition(), Vec3(7, 4, 3));
+}
+
 TEST_F(Tweens, LengthComesFromTimeOrFromTheDistanceOverSpeed) {
     struct Case {
         const char* what;
@@ -274,6 +283,16 @@ TEST_F(Tweens, AZeroLengthRunEndsWithinTheRequestAndCompletesAtTheNextStep) {
     EXPECT_EQ(probe->count("Done"), 0);
     w->frame(test::kStep);
     EXPECT_EQ(probe->count("Done"), 1);
+
+    // One started by a callback also completes at the step after.
+    probe->hooks["Done"] = [&] { eng::moveTo(*g, {{"y", 2}, {"time", 0}, {"oncomplete", "Up"}}); };
+    eng::moveTo(*g, {{"z", 1}, {"time", 0}, {"oncomplete", "Done"}});
+    w->frame(test::kStep);
+    EXPECT_EQ(probe->count("Done"), 2);
+    EXPECT_EQ(g->transform().position().y, 2.0f);
+    EXPECT_EQ(probe->count("Up"), 0);
+    w->frame(test::kStep);
+    EXPECT_EQ(probe->count("Up"), 1);
 
     // With a delay the jump waits for it.
     eng::moveTo(*g, {{"x", 4}, {"time", 0}, {"delay", 0.25f}, {"islocal", true}});
