@@ -28,7 +28,7 @@ namespace eng {
 
 class TweenService final : public Service {
 public:
-    explicit TweenService(World& world) : world_(world) {}
+    explicit TweenService(World&) {}
 
     void start(TweenKind kind, GameObject& target, const TweenArgs& args);
     void pause(const GameObject& target);
@@ -51,7 +51,6 @@ private:
     void advance(Tween& t, GameObject& target, float dt);
     void finishRun(Tween& t);
 
-    World& world_;
     std::vector<std::unique_ptr<Tween>> tweens_;  // in the order they were started
     std::unordered_map<const GameObject*, Slots> byObject_;
     std::size_t dead_ = 0;  // entries of tweens_ waiting to be dropped
