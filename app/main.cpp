@@ -6,6 +6,8 @@
 #include "CommandLine.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Pointers.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
         const char* prefix = l.level == eng::LogLevel::Error ? "error: " : l.level == eng::LogLevel::Warning ? "warning: " : "";
         std::cout << prefix << l.text << "\n";
     });
+    // Live input becomes pointer events only when both services run from the first frame.
+    world.service<eng::Input>();
+    world.service<eng::Pointers>();
     if (!world.loadSceneNow(opts->scene, &error)) {
         std::cerr << "mission-drive: " << error << "\n";
         return 2;
