@@ -1,0 +1,77 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Register.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Sim.h"
+
+namespace eng {
+
+using detail::ShapeSpec;
+
+Collider::Collider() : sim_(std::make_unique<detail::ColliderSim>()) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other), isTrigger(other.isTrigger), sim_(std::make_unique<detail::ColliderSim>()) {}
+Collider::~Collider() = default;
+
+void Collider::onEnable() { world().service<PhysicsWorld>().join(*this); }
+
+void Collider::onDisable() {
+    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
+}
+
+void Collider::onDetached() {
+    if (!sim_->inSim) return;
+    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (!sim_->inSim) return nullptr;
+    if (auto* p = world().findService<PhysicsWorld>()) p->flush();
+    return sim_->owner;
+}
+
+bool Collider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    auto* p = gameObject() ? world().findService<PhysicsWorld>() : nullptr;
+    return p && sim_->inSim && p->raycastOne(*this, ray, hit, maxDistance);
+}
+
+ShapeSpec BoxCollider::shapeSpec() const { return {ShapeSpec::Kind::Box, size, center, nullptr}; }
+ShapeSpec SphereCollider::shapeSpec() const { return {ShapeSpec::Kind::Sphere, Vec3(radius, 0, 0), center, nullptr}; }
+ShapeSpec CapsuleCollider::shapeSpec() const {
+    return {ShapeSpec::Kind::Capsule, Vec3(radius, height, static_cast<float>(direction)), center, nullptr};
+}
+ShapeSpec MeshCollider::shapeSpec() const { return {ShapeSpec::Kind::Mesh, Vec3(0), Vec3(0), sharedMesh.get()}; }
+
+Transform* Collision::transform() const { return gameObject ? &gameObject->transform() : nullptr; }
+
+GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit::transform() const {
+    if (Rigidbody* rb = rigidbody()) return rb->transform();
+    return collider ? collider->transform() : nullptr;
+}
+
+}  // namespace eng
+
+ENG_COMPONENT_NAMED(eng::Collider, eng::Behaviour, "Collider") { c.field("isTrigger", &eng::Collider::isTrigger); }
+
+ENG_COMPONENT_NAMED(eng::BoxCollider, eng::Collider, "BoxCollider") {
+    c.field("center", &eng::BoxCollider::center);
+    c.field("size", &eng::BoxCollider::size);
+}
+
+ENG_COMPONENT_NAMED(eng::SphereCollider, eng::Collider, "SphereCollider") {
+    c.field("center", &eng::SphereCollider::center);
+    c.field("radius", &eng::SphereCollider::radius);
+}
+
+ENG_COMPONENT_NAMED(eng::CapsuleCollider, eng::Collider, "CapsuleCollider") {
+    c.field("center", &eng::CapsuleCollider::center);
+    c.field("radius", &eng::CapsuleCollider::radius);
+    c.field("height", &eng::CapsuleCollider::height);
+    c.field("direction", &eng::CapsuleCollider::direction);
+}
+
+ENG_COMPONENT_NAMED(eng::MeshCollider, eng::Collider, "MeshCollider") {}

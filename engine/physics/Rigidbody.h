@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+class btRigidBody;
+
+namespace eng {
+
+namespace detail {
+struct BodySim;
+}
+
+// Bits of Rigidbody::constraints; axes are the world's.
+struct RigidbodyConstraints {
+    static constexpr int None = 0;
+    static constexpr int FreezePositionX = 1 << 1;
+    static constexpr int FreezePositionY = 1 << 2;
+    static constexpr int FreezePositionZ = 1 << 3;
+    static constexpr int FreezeRotationX = 1 << 4;
+    static constexpr int FreezeRotationY = 1 << 5;
+    static constexpr int FreezeRotationZ = 1 << 6;
+    static constexpr int FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ;
+    static constexpr int FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ;
+    static constexpr int FreezeAll = FreezePosition | FreezeRotation;
+};
+
+// A simulated body made of the colliders on its object and below it. A dynamic
+// body moves its transform; a kinematic one follows its transform and reads a
+// velocity of 0. Field changes take effect at the next physics sync.
+class Rigidbody final : public Behaviour {
+public:
+    Rigidbody();
+    Rigidbody(const Rigidbody& other);
+    ~Rigidbody() override;
+
+    float mass = 1.0f;
+    float drag = 0.0f;          // linear velocity loss per second
+    float angularDrag = 0.05f;  // angular velocity loss per second
+    bool useGravity = true;
+    bool isKinematic = false;
+    int constraints = RigidbodyConstraints::None;
+    // Centre of mass in the object's own space.
+    Vec3 centerOfMass{0, 0, 0};
+
+    // World space; angular velocity in radians per second.
+    Vec3 velocity() const;
+    void setVelocity(const Vec3& v);
+    Vec3 angularVelocity() const;
+    void setAngularVelocity(const Vec3& w);
+
+    // Forces act over the next physics step (not as an impulse): a force F changes
+    // the velocity by F * step / mass. A kinematic body ignores them.
+    void addForce(const Vec3& force);
+    void addRelativeForce(const Vec3& localForce);
+    void addForceAtPosition(const Vec3& force, const Vec3& worldPoint);
+    void addTorque(const Vec3& torque);
+    void addRelativeTorque(const Vec3& localTorque);
+
+    Vec3 worldCenterOfMass() const;
+
+    // The Bullet body behind this component (for vehicle packages); placed in the
+    // dynamics world with its colliders once this call returns, while the body takes part.
+    btRigidBody& bulletBody();
+
+    void onEnable() override;
+    void onDisable() override;
+
+    detail::BodySim& sim() const { return *sim_; }
+
+protected:
+    void onDetached() override;
+
+private:
+    bool accepts() const;
+    std::unique_ptr<detail::BodySim> sim_;
+};
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+// Bullet shapes for the collider kinds.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Sim.h"
+
+namespace eng::detail {
+
+namespace {
+
+// A zero scale (objects hidden by scaling them to zero) still needs a valid shape.
+constexpr float kMinExtent = 1e-4f;
+
+float extent(float v) { return std::max(std::fabs(v), kMinExtent); }
+Vec3 extents(const Vec3& v) { return {extent(v.x), extent(v.y), extent(v.z)}; }
+
+std::unique_ptr<btCollisionShape> capsule(float radius, float height, int axis) {
+    float cylinder = std::max(0.0f, height - 2.0f * radius);
+    switch (axis) {
+        case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        default: return std::make_unique<btCapsuleShape>(radius, cylinder);
+    }
+}
+
+std::unique_ptr<btCollisionShape> meshShape(const Mesh& m, const Vec3& scale, bool convex, MeshData& data) {
+    std::size_t nv = m.vertices.size();
+    std::size_t nt = m.triangleCount();
+    if (nv == 0 || nt == 0) return nullptr;
+    for (std::uint32_t i : m.triangles)
+        if (i >= nv) return nullptr;
+    if (convex) {
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (const Vec3& v : m.vertices) hull->addPoint(bt::vec(v * scale), false);
+        hull->recalcLocalAabb();
+        return hull;
+    }
+    data.vertices.resize(nv * 3);
+    for (std::size_t i = 0; i < nv; ++i)
+        for (int k = 0; k < 3; ++k) data.vertices[i * 3 + static_cast<std::size_t>(k)] = m.vertices[i][k] * scale[k];
+    data.indices.assign(m.triangles.begin(), m.triangles.begin() + static_cast<std::ptrdiff_t>(nt * 3));
+    data.array = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(nt), data.indices.data(),
+                                                               3 * static_cast<int>(sizeof(int)), static_cast<int>(nv),
+                                                               data.vertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+    return std::make_unique<btBvhTriangleMeshShape>(data.array.get(), true);
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> buildShape(const ShapeSpec& s, const Vec3& scale, bool convex, MeshData& mesh) {
+    Vec3 a = extents(scale);
+    switch (s.kind) {
+        case ShapeSpec::Kind::Box: return std::make_unique<btBoxShape>(bt::vec(extents(s.dims * a * 0.5f)));
+        case ShapeSpec::Kind::Sphere:
+            return std::make_unique<btSphereShape>(extent(s.dims.x * std::max({a.x, a.y, a.z})));
+        case ShapeSpec::Kind::Capsule: {
+            int axis = std::clamp(static_cast<int>(s.dims.z), 0, 2);
+            float across = axis == 0 ? std::max(a.y, a.z) : axis == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y);
+            return capsule(extent(s.dims.x * across), extent(s.dims.y * a[axis]), axis);
+        }
+        case ShapeSpec::Kind::Mesh:
+            // The scale's sign matters for a mesh: it mirrors the vertices.
+            return s.mesh ? meshShape(*s.mesh, scale, convex, mesh) : nullptr;
+        // Flat shapes are prisms through the XY plane; all of them share the same depth.
+        case ShapeSpec::Kind::Box2D:
+            return std::make_unique<btBoxShape>(btVector3(extent(s.dims.x * a.x * 0.5f), extent(s.dims.y * a.y * 0.5f), 1));
+        case ShapeSpec::Kind::Circle2D: {
+            float r = extent(s.dims.x * std::max(a.x, a.y));
+            return std::make_unique<btCylinderShapeZ>(btVector3(r, r, 1));
+        }
+        case ShapeSpec::Kind::None: break;
+    }
+    return nullptr;
+}
+
+}  // namespace eng::detail
