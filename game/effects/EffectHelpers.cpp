@@ -1,0 +1,22 @@
+#include "game/effects/EffectHelpers.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/tween/TweenService.h"
+
+namespace game {
+
+void wobble(eng::Transform& t, float k, float gameTime) {
+    float a = std::sin(k * gameTime);
+    t.setLocalEulerAngles({a, 0, a});
+}
+
+void driveByName(eng::World& world, const char* name, float z, float seconds) {
+    eng::GameObject* vehicle = world.find(name);
+    if (!vehicle) return;
+    eng::moveTo(*vehicle, {{"Z", z}, {"time", seconds}, {"isLocal", true}, {"loopType", eng::LoopType::loop},
+                           {"easeType", eng::EaseType::linear}});
+}
+
+}  // namespace game
