@@ -6,11 +6,11 @@
 
 namespace eng {
 
-// An event of an ad: handlers are added and removed by the id add() returns.
-// Raising it calls the handlers that were there when it was raised, in the
-// order they were added, even if one of them removes another.
+// A list of handlers added and removed by the id add() returns. Raising it
+// calls the handlers that were there when it was raised, in the order they
+// were added, even if one of them removes another.
 template <class... A>
-class AdEvent {
+class Signal {
 public:
     using Handler = std::function<void(A...)>;
     using Id = std::uint64_t;

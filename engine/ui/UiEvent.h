@@ -8,6 +8,7 @@
 
 #include "engine/core/Arg.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -50,13 +51,8 @@ public:
     std::vector<EventBinding> bindings;
 
     // Returns an id for removeListener.
-    int addListener(Listener fn) {
-        listeners_.emplace_back(++lastId_, std::move(fn));
-        return lastId_;
-    }
-    void removeListener(int id) {
-        std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-    }
+    std::uint64_t addListener(Listener fn) { return listeners_.add(std::move(fn)); }
+    void removeListener(std::uint64_t id) { listeners_.remove(id); }
     void removeAllListeners() { listeners_.clear(); }
 
     // Bindings first, in their order, then listeners in the order they were added.
@@ -65,13 +61,11 @@ public:
         const Arg value = detail::toArg(v...);
         const auto bound = bindings;
         for (const EventBinding& b : bound) detail::callBinding(b, value);
-        const auto listeners = listeners_;
-        for (const auto& l : listeners) l.second(v...);
+        listeners_.raise(v...);
     }
 
 private:
-    std::vector<std::pair<int, Listener>> listeners_;
-    int lastId_ = 0;
+    Signal<A...> listeners_;
 };
 
 namespace detail {

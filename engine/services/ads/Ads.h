@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/services/ads/AdEvent.h"
+#include "engine/core/Signal.h"
 #include "engine/services/ads/AdQuery.h"
 
 namespace eng {
+
+// Events of an ad: handlers added and removed by id, raised on the main thread.
+template <class... A>
+using AdEvent = Signal<A...>;
 
 class SimulatedAdNetwork;
 

@@ -119,7 +119,7 @@ TEST_F(Controls, ButtonClicksReachBindingsAndListenersWhileInteractable) {
     auto* b = control<eng::Button>("Play");
     b->onClick.bindings = {bind("Name", std::string("go"))};
     int first = 0, second = 0;
-    int id = b->onClick.addListener([&] { ++first; });
+    auto id = b->onClick.addListener([&] { ++first; });
     b->onClick.addListener([&] { ++second; });
 
     click(b);
