@@ -5,6 +5,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Sim.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -42,7 +44,18 @@ ShapeSpec SphereCollider::shapeSpec() const { return {ShapeSpec::Kind::Sphere, V
 ShapeSpec CapsuleCollider::shapeSpec() const {
     return {ShapeSpec::Kind::Capsule, Vec3(radius, height, static_cast<float>(direction)), center, nullptr};
 }
-ShapeSpec MeshCollider::shapeSpec() const { return {ShapeSpec::Kind::Mesh, Vec3(0), Vec3(0), sharedMesh.get()}; }
+std::shared_ptr<const Mesh> MeshCollider::mesh() const {
+    if (sharedMesh) return sharedMesh;
+    auto* filter = getComponent<MeshFilter>();
+    return filter ? filter->mesh : nullptr;
+}
+
+ShapeSpec MeshCollider::shapeSpec() const {
+    const Mesh* m = sharedMesh.get();
+    if (!m)
+        if (auto* filter = getComponent<MeshFilter>()) m = filter->mesh.get();
+    return {ShapeSpec::Kind::Mesh, Vec3(0), Vec3(0), m};
+}
 
 Transform* Collision::transform() const { return gameObject ? &gameObject->transform() : nullptr; }
 
@@ -74,4 +87,4 @@ ENG_COMPONENT_NAMED(eng::CapsuleCollider, eng::Collider, "CapsuleCollider") {
     c.field("direction", &eng::CapsuleCollider::direction);
 }
 
-ENG_COMPONENT_NAMED(eng::MeshCollider, eng::Collider, "MeshCollider") {}
+ENG_COMPONENT_NAMED(eng::MeshCollider, eng::Collider, "MeshCollider") { c.field("mesh", &eng::MeshCollider::sharedMesh); }

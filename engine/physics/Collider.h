@@ -78,11 +78,13 @@ public:
     detail::ShapeSpec shapeSpec() const override;
 };
 
-// A triangle mesh. Standing still it collides with its triangles; on a rigid body
-// or as a trigger it uses the mesh's convex hull, which is what the simulation can move.
+// A triangle mesh: its own, or else the one of the object's mesh filter. Standing
+// still it collides with its triangles; on a rigid body or as a trigger it uses the
+// mesh's convex hull, which is what the simulation can move.
 class MeshCollider final : public Collider {
 public:
     std::shared_ptr<const Mesh> sharedMesh;
+    std::shared_ptr<const Mesh> mesh() const;
     detail::ShapeSpec shapeSpec() const override;
 };
 

@@ -225,6 +225,7 @@ struct PhysicsWorld::Impl {
         Transform& t = *c.transform();
         Rigidbody* owner = findOwner(c);
         s.built = c.shapeSpec();
+        if (auto* m = dynamic_cast<MeshCollider*>(&c)) s.keptMesh = m->mesh();
         s.builtTrigger = c.isTrigger;
         s.builtScale = t.lossyScale();
         s.seenVersion = t.version();
@@ -264,6 +265,7 @@ struct PhysicsWorld::Impl {
         }
         s.shape.reset();
         s.mesh = MeshData{};
+        s.keptMesh.reset();
         s.owner = nullptr;
         s.inCompound = false;
         s.placed = false;
@@ -510,11 +512,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 Vec3 PhysicsWorld::gravity() const { return bt::vec(impl_->dynamics.getGravity()); }
 
-void PhysicsWorld::setGravity(const Vec3& g) {
-    impl_->dynamics.setGravity(bt::vec(g));
-    for (Rigidbody* rb : impl_->bodies)
-        if (rb->sim().useGravity) rb->sim().body->setGravity(bt::vec(g));
-}
+// Bodies outside the world take it up when they are next set up.
+void PhysicsWorld::setGravity(const Vec3& g) { impl_->dynamics.setGravity(bt::vec(g)); }
 
 btDiscreteDynamicsWorld& PhysicsWorld::dynamicsWorld() {
     impl_->flush();

@@ -48,6 +48,8 @@ struct ProxySim {
     std::uint64_t seenVersion = 0;
     std::unique_ptr<btCollisionShape> shape;
     MeshData mesh;
+    // Keeps the mesh named by `built` alive, so that a new mesh never takes its address.
+    std::shared_ptr<const Mesh> keptMesh;
     // Its own collision object (null while it is a child of a body's compound shape).
     std::unique_ptr<btRigidBody> own;
 };

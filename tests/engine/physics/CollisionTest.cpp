@@ -2,6 +2,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Assets.h"
 
 namespace phys {
 namespace {
@@ -127,9 +128,18 @@ TEST_F(CollisionTest, SceneFileBuildsBodiesAndColliders) {
             {"type":"SphereCollider","fields":{"radius":0.5,"isTrigger":true}}]},
         {"name":"Pole","position":[5,1,0],"components":[
             {"type":"CapsuleCollider","fields":{"radius":0.2,"height":3,"direction":1}}]},
+        {"name":"Rock","position":[-5,2,0],"components":[
+            {"type":"Rigidbody"},{"type":"MeshCollider","fields":{"mesh":"rock"}}]},
         {"name":"Crack","components":[
             {"type":"BoxCollider2D","fields":{"size":[1,2],"offset":[0.5,0],"isTrigger":true}},
             {"type":"CircleCollider2D","fields":{"radius":0.25}}]}]})");
+    // A cube of side 1 as a mesh: on a body it collides as its hull.
+    auto rock = std::make_shared<eng::Mesh>();
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) rock->vertices.push_back({x, y, z});
+    rock->triangles = {0, 1, 2, 1, 3, 2};
+    w->service<eng::AssetStore>().add("meshes", "rock", rock);
     ASSERT_TRUE(w->loadSceneFile(dir.file("drop.json")));
     eng::GameObject* car = w->find("Car");
     auto* rb = car->getComponent<eng::Rigidbody>();
@@ -143,6 +153,7 @@ TEST_F(CollisionTest, SceneFileBuildsBodiesAndColliders) {
     steps(100);
     // The box's centre sits 0.5 above the object: the car rests with its origin on the floor.
     EXPECT_NEAR(car->transform().position().y, 0.0f, 0.05f);
+    EXPECT_NEAR(w->find("Rock")->transform().position().y, 0.5f, 0.1f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Ray casts: the first hit along a ray, triggers included, and against one collider.
 #include "PhysicsFixture.h"
+#include "engine/render/Renderer.h"
 
 namespace phys {
 namespace {
@@ -96,17 +97,28 @@ TEST_F(RaycastTest, PointerPicksTheCollidersObject) {
     EXPECT_EQ(w->rayPicker()->pick(eng::Ray{{0, 5, 0}, {1, 0, 0}}, 100), nullptr);
 }
 
-TEST_F(RaycastTest, HitsStaticMeshTrianglesFromTheFrontOnly) {
+std::shared_ptr<eng::Mesh> quad() {
     auto mesh = std::make_shared<eng::Mesh>();
     mesh->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
     mesh->triangles = {0, 2, 1, 0, 3, 2};  // facing up
-    eng::GameObject* ground = object("ground", {0, -5, 0});
-    ground->addComponent<eng::MeshCollider>()->sharedMesh = mesh;
-    ASSERT_TRUE(physics().raycast({0.5f, 0, 0.5f}, {0, -1, 0}, hit));
-    EXPECT_EQ(hit.gameObject(), ground);
-    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
-    EXPECT_FALSE(physics().raycast({0.5f, -10, 0.5f}, {0, 1, 0}, hit));
+    return mesh;
 }
 
+TEST_F(RaycastTest, HitsStaticMeshTrianglesFromTheFrontOnly) {
+    for (bool fromFilter : {false, true}) {
+        eng::GameObject* ground = object("ground", {0, -5, 0});
+        ground->transform().setLocalScale({3, 1, 3});
+        auto* collider = ground->addComponent<eng::MeshCollider>();
+        if (fromFilter) ground->addComponent<eng::MeshFilter>()->mesh = quad();
+        else collider->sharedMesh = quad();
+        ASSERT_TRUE(physics().raycast({2.5f, 0, 2.5f}, {0, -1, 0}, hit)) << fromFilter;
+        EXPECT_EQ(hit.gameObject(), ground);
+        EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+        EXPECT_FALSE(physics().raycast({0.5f, -10, 0.5f}, {0, 1, 0}, hit));
+        w->destroy(ground);
+        w->frame(0);
+    }
+}
 }  // namespace
 }  // namespace phys

@@ -182,6 +182,32 @@ TEST_F(PhysicsTest, CodeMovesADynamicBodyAndItCarriesOnFromThere) {
     EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-5f);
 }
 
+TEST_F(PhysicsTest, CopiesMoveOnTheirOwnFromTheStart) {
+    eng::GameObject* shell = object("shell", {0, 0, 0});
+    sphere(shell, 0.1f);
+    eng::Rigidbody* original = body(shell, false, false);
+    original->mass = 0.5f;
+    steps();
+    eng::GameObject* copy = w->instantiate(*shell, {0, 0, 10}, eng::eulerToQuat({0, 90, 0}));
+    auto* rb = copy->getComponent<eng::Rigidbody>();
+    ASSERT_NE(rb, original);
+    rb->addRelativeForce({0, 0, 100});  // given once, right after it is made
+    steps();
+    EXPECT_NEAR(rb->velocity().x, 100 * kStep / 0.5f, 1e-4f);
+    EXPECT_EQ(original->velocity(), Vec3(0));
+    EXPECT_EQ(shell->transform().position(), Vec3(0));
+}
+
+TEST_F(PhysicsTest, GravityOfTheWorld) {
+    physics().setGravity({0, 0, -2});
+    eng::GameObject* g = object("leaf");
+    sphere(g);
+    eng::Rigidbody* rb = body(g);
+    steps(10);
+    EXPECT_NEAR(rb->velocity().z, -2 * 10 * kStep, 1e-4f);
+    EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-6f);
+}
+
 TEST_F(PhysicsTest, CollidersOnChildrenFormOneBody) {
     eng::GameObject* floor = object("floor", {0, -0.5f, 0});
     box(floor, {20, 1, 20});
