@@ -12,31 +12,15 @@ namespace eng {
 
 using detail::ShapeSpec;
 
-Collider::Collider() : sim_(std::make_unique<detail::ColliderSim>()) {}
-Collider::Collider(const Collider& other)
-    : Behaviour(other), isTrigger(other.isTrigger), sim_(std::make_unique<detail::ColliderSim>()) {}
-Collider::~Collider() = default;
-
-void Collider::onEnable() { world().service<PhysicsWorld>().join(*this); }
-
-void Collider::onDisable() {
-    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
-}
-
-void Collider::onDetached() {
-    if (!sim_->inSim) return;
-    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
-}
-
 Rigidbody* Collider::attachedRigidbody() const {
-    if (!sim_->inSim) return nullptr;
+    if (!sim().inSim) return nullptr;
     if (auto* p = world().findService<PhysicsWorld>()) p->flush();
-    return sim_->owner;
+    return sim().owner;
 }
 
 bool Collider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     auto* p = gameObject() ? world().findService<PhysicsWorld>() : nullptr;
-    return p && sim_->inSim && p->raycastOne(*this, ray, hit, maxDistance);
+    return p && sim().inSim && p->raycastOne(*this, ray, hit, maxDistance);
 }
 
 ShapeSpec BoxCollider::shapeSpec() const { return {ShapeSpec::Kind::Box, size, center, nullptr}; }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/physics/SimBehaviour.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Mesh.h"
@@ -27,12 +28,8 @@ struct ShapeSpec {
 // A collision volume on an object. It belongs to the nearest rigid body up its
 // parents, or stands still in the world when there is none. Its size follows the
 // transform's scale; changes to the fields take effect at the next physics sync.
-class Collider : public Behaviour {
+class Collider : public detail::SimBehaviour<Collider, detail::ColliderSim> {
 public:
-    Collider();
-    Collider(const Collider& other);
-    ~Collider() override;
-
     // A trigger reports overlaps and stops nothing; switchable at any time.
     bool isTrigger = false;
 
@@ -41,17 +38,7 @@ public:
     // Casts a ray against this collider alone (trigger or not).
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
-    void onEnable() override;
-    void onDisable() override;
-
     virtual detail::ShapeSpec shapeSpec() const = 0;
-    detail::ColliderSim& sim() const { return *sim_; }
-
-protected:
-    void onDetached() override;
-
-private:
-    std::unique_ptr<detail::ColliderSim> sim_;
 };
 
 class BoxCollider final : public Collider {

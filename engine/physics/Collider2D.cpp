@@ -1,28 +1,10 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/Register.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Sim.h"
 
 namespace eng {
 
 using detail::ShapeSpec;
-
-Collider2D::Collider2D() : sim_(std::make_unique<detail::FlatSim>()) {}
-Collider2D::Collider2D(const Collider2D& other)
-    : Behaviour(other), isTrigger(other.isTrigger), offset(other.offset), sim_(std::make_unique<detail::FlatSim>()) {}
-Collider2D::~Collider2D() = default;
-
-void Collider2D::onEnable() { world().service<PhysicsWorld>().join(*this); }
-
-void Collider2D::onDisable() {
-    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
-}
-
-void Collider2D::onDetached() {
-    if (!sim_->inSim) return;
-    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
-}
 
 ShapeSpec BoxCollider2D::shapeSpec() const { return {ShapeSpec::Kind::Box2D, Vec3(size, 0), Vec3(offset, 0), nullptr}; }
 ShapeSpec CircleCollider2D::shapeSpec() const {

@@ -466,6 +466,28 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // ------------------------------------------------------------ membership
+
+    // A collider that joins is placed at the next flush; one that leaves goes at once.
+    template <class C>
+    void joinProxy(C& c, std::vector<C*>& list, std::vector<Ref<C>>& pending) {
+        ProxySim& s = c.sim();
+        if (s.inSim) return;
+        s.inSim = true;
+        s.simId = nextSimId++;
+        listAdd(list, c);
+        pending.emplace_back(&c);
+    }
+
+    template <class C>
+    void leaveProxy(C& c, std::vector<C*>& list) {
+        ProxySim& s = c.sim();
+        if (!s.inSim) return;
+        s.inSim = false;
+        listRemove(list, c);
+        unplace(c);
+    }
+
     // ------------------------------------------------------------ sync
 
     void flush() {
@@ -588,39 +610,10 @@ GameObject* PhysicsWorld::pick(const Ray& ray, float maxDistance) {
 
 // ---------------------------------------------------------------- membership
 
-void PhysicsWorld::join(Collider& c) {
-    ColliderSim& s = c.sim();
-    if (s.inSim) return;
-    s.inSim = true;
-    s.simId = impl_->nextSimId++;
-    listAdd(impl_->colliders, c);
-    impl_->pendingColliders.emplace_back(&c);
-}
-
-void PhysicsWorld::leave(Collider& c) {
-    ColliderSim& s = c.sim();
-    if (!s.inSim) return;
-    s.inSim = false;
-    listRemove(impl_->colliders, c);
-    impl_->unplace(c);
-}
-
-void PhysicsWorld::join(Collider2D& c) {
-    FlatSim& s = c.sim();
-    if (s.inSim) return;
-    s.inSim = true;
-    s.simId = impl_->nextSimId++;
-    listAdd(impl_->flats, c);
-    impl_->pendingFlats.emplace_back(&c);
-}
-
-void PhysicsWorld::leave(Collider2D& c) {
-    FlatSim& s = c.sim();
-    if (!s.inSim) return;
-    s.inSim = false;
-    listRemove(impl_->flats, c);
-    impl_->unplace(c);
-}
+void PhysicsWorld::join(Collider& c) { impl_->joinProxy(c, impl_->colliders, impl_->pendingColliders); }
+void PhysicsWorld::leave(Collider& c) { impl_->leaveProxy(c, impl_->colliders); }
+void PhysicsWorld::join(Collider2D& c) { impl_->joinProxy(c, impl_->flats, impl_->pendingFlats); }
+void PhysicsWorld::leave(Collider2D& c) { impl_->leaveProxy(c, impl_->flats); }
 
 void PhysicsWorld::join(Rigidbody& rb) {
     BodySim& b = rb.sim();

@@ -7,51 +7,33 @@
 
 namespace eng {
 
-Rigidbody::Rigidbody() : sim_(std::make_unique<detail::BodySim>()) {}
-Rigidbody::Rigidbody(const Rigidbody& o)
-    : Behaviour(o), mass(o.mass), drag(o.drag), angularDrag(o.angularDrag), useGravity(o.useGravity),
-      isKinematic(o.isKinematic), constraints(o.constraints), centerOfMass(o.centerOfMass),
-      sim_(std::make_unique<detail::BodySim>()) {}
-Rigidbody::~Rigidbody() = default;
-
-void Rigidbody::onEnable() { world().service<PhysicsWorld>().join(*this); }
-
-void Rigidbody::onDisable() {
-    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
-}
-
-void Rigidbody::onDetached() {
-    if (!sim_->inSim) return;
-    if (auto* p = world().findService<PhysicsWorld>()) p->leave(*this);
-}
-
 // The field, not the simulation, decides: a body released this frame takes forces at once.
-bool Rigidbody::accepts() const { return sim_->inSim && !isKinematic; }
+bool Rigidbody::accepts() const { return sim().inSim && !isKinematic; }
 
-Vec3 Rigidbody::velocity() const { return isKinematic ? Vec3(0) : bt::vec(sim_->body->getLinearVelocity()); }
+Vec3 Rigidbody::velocity() const { return isKinematic ? Vec3(0) : bt::vec(sim().body->getLinearVelocity()); }
 
 void Rigidbody::setVelocity(const Vec3& v) {
-    if (!isKinematic) sim_->body->setLinearVelocity(bt::vec(v));
+    if (!isKinematic) sim().body->setLinearVelocity(bt::vec(v));
 }
 
-Vec3 Rigidbody::angularVelocity() const { return isKinematic ? Vec3(0) : bt::vec(sim_->body->getAngularVelocity()); }
+Vec3 Rigidbody::angularVelocity() const { return isKinematic ? Vec3(0) : bt::vec(sim().body->getAngularVelocity()); }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
-    if (!isKinematic) sim_->body->setAngularVelocity(bt::vec(w));
+    if (!isKinematic) sim().body->setAngularVelocity(bt::vec(w));
 }
 
 void Rigidbody::addForce(const Vec3& force) {
-    if (accepts()) sim_->body->applyCentralForce(bt::vec(force));
+    if (accepts()) sim().body->applyCentralForce(bt::vec(force));
 }
 
 void Rigidbody::addRelativeForce(const Vec3& localForce) { addForce(transform()->rotation() * localForce); }
 
 void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint) {
-    if (accepts()) sim_->body->applyForce(bt::vec(force), bt::vec(worldPoint - worldCenterOfMass()));
+    if (accepts()) sim().body->applyForce(bt::vec(force), bt::vec(worldPoint - worldCenterOfMass()));
 }
 
 void Rigidbody::addTorque(const Vec3& torque) {
-    if (accepts()) sim_->body->applyTorque(bt::vec(torque));
+    if (accepts()) sim().body->applyTorque(bt::vec(torque));
 }
 
 void Rigidbody::addRelativeTorque(const Vec3& localTorque) { addTorque(transform()->rotation() * localTorque); }
@@ -61,7 +43,7 @@ Vec3 Rigidbody::worldCenterOfMass() const { return transform()->transformPoint(c
 btRigidBody& Rigidbody::bulletBody() {
     if (gameObject())
         if (auto* p = world().findService<PhysicsWorld>()) p->flush();
-    return *sim_->body;
+    return *sim().body;
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Behaviour.h"
+#include "engine/physics/SimBehaviour.h"
 #include "engine/core/Math.h"
 
 class btRigidBody;
@@ -29,12 +29,8 @@ struct RigidbodyConstraints {
 // A simulated body made of the colliders on its object and below it. A dynamic
 // body moves its transform; a kinematic one follows its transform and reads a
 // velocity of 0. Field changes take effect at the next physics sync.
-class Rigidbody final : public Behaviour {
+class Rigidbody final : public detail::SimBehaviour<Rigidbody, detail::BodySim> {
 public:
-    Rigidbody();
-    Rigidbody(const Rigidbody& other);
-    ~Rigidbody() override;
-
     float mass = 1.0f;
     float drag = 0.0f;          // linear velocity loss per second
     float angularDrag = 0.05f;  // angular velocity loss per second
@@ -64,17 +60,8 @@ public:
     // dynamics world with its colliders once this call returns, while the body takes part.
     btRigidBody& bulletBody();
 
-    void onEnable() override;
-    void onDisable() override;
-
-    detail::BodySim& sim() const { return *sim_; }
-
-protected:
-    void onDetached() override;
-
 private:
     bool accepts() const;
-    std::unique_ptr<detail::BodySim> sim_;
 };
 
 }  // namespace eng

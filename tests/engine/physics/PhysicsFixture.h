@@ -85,6 +85,15 @@ protected:
         rb->useGravity = gravity;
         return rb;
     }
+    // A kinematic "car" resting inside a static trigger "zone".
+    eng::GameObject* carInZone(eng::GameObject* zoneParent = nullptr) {
+        eng::GameObject* zone = object("zone", {}, zoneParent);
+        box(zone, {4, 4, 4}, true);
+        eng::GameObject* car = object("car", {0.5f, 0, 0});
+        box(car);
+        body(car, true);
+        return car;
+    }
     ContactLog* watch(eng::GameObject* g, const std::string& who) {
         auto* l = g->addComponent<ContactLog>();
         l->log = &log;

@@ -62,13 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Movers, TriggerCrossing,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, KinematicBodyRestingInStaticTriggerStaysEveryStep) {
-    eng::GameObject* zone = object("zone");
-    box(zone, {4, 4, 4}, true);
-    eng::GameObject* car = object("car", {0.5f, 0, 0});
-    box(car);
-    body(car, true);
-    watch(zone, "zone");
-    watch(car, "car");
+    watch(carInZone(), "car");
+    watch(w->find("zone"), "zone");
     steps(10);
     EXPECT_EQ(story("car "), "TriggerEnter zone TriggerStay zone*9");
     EXPECT_EQ(story("zone "), "TriggerEnter car TriggerStay car*9");
@@ -105,12 +100,8 @@ class SilentEnd : public PhysicsTest, public ::testing::WithParamInterface<Endin
 // Deactivating or destroying either side, or switching its collider off, ends the
 // contact without an exit; coming back begins it with a fresh enter.
 TEST_P(SilentEnd, EndsContactWithoutExit) {
-    eng::GameObject* root = object("root");
-    eng::GameObject* zone = object("zone", {}, root);
-    box(zone, {4, 4, 4}, true);
-    eng::GameObject* car = object("car");
-    box(car);
-    body(car, true);
+    eng::GameObject* car = carInZone(object("root"));
+    eng::GameObject* zone = w->find("zone");
     watch(zone, "zone");
     watch(car, "car");
     steps(3);
@@ -143,12 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DeactivatingTheOtherSideInsideEnterSkipsItsRemainingCallbacks) {
-    eng::GameObject* zone = object("zone");
-    box(zone, {4, 4, 4}, true);
-    eng::GameObject* car = object("car");
-    box(car);
-    body(car, true);
-    watch(zone, "zone")->onEnter = [](eng::Collider& other) { other.gameObject()->setActive(false); };
+    eng::GameObject* car = carInZone();
+    watch(w->find("zone"), "zone")->onEnter = [](eng::Collider& other) { other.gameObject()->setActive(false); };
     watch(car, "car");
     steps(3);
     EXPECT_EQ(lines(), std::vector<std::string>{"zone TriggerEnter car"});
@@ -172,12 +159,7 @@ TEST_F(PhysicsTest, TriggerOnABodysChildReachesBothObjects) {
 }
 
 TEST_F(PhysicsTest, CallbacksSeeTheFixedStepAsDeltaTime) {
-    eng::GameObject* zone = object("zone");
-    box(zone, {4, 4, 4}, true);
-    eng::GameObject* car = object("car");
-    box(car);
-    body(car, true);
-    ContactLog* l = watch(car, "car");
+    ContactLog* l = watch(carInZone(), "car");
     for (int i = 0; i < 3; ++i) w->frame(0.05f);
     ASSERT_FALSE(l->deltas.empty());
     for (float d : l->deltas) EXPECT_FLOAT_EQ(d, eng::Time::kFixedStep);
