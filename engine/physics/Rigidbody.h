@@ -32,8 +32,9 @@ struct RigidbodyConstraints {
 class Rigidbody final : public detail::SimBehaviour<Rigidbody, detail::BodySim> {
 public:
     float mass = 1.0f;
-    float drag = 0.0f;          // linear velocity loss per second
-    float angularDrag = 0.05f;  // angular velocity loss per second
+    // Each step keeps 1 / (1 + drag * step) of the velocity (and likewise of the angular one).
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
     int constraints = RigidbodyConstraints::None;

@@ -232,6 +232,20 @@ TEST_F(PhysicsTest, CollidersOnChildrenFormOneBody) {
     EXPECT_FLOAT_EQ(cart->transform().position().y, y);
 }
 
+TEST_F(PhysicsTest, BodyAddedLaterTakesTheCollidersAlreadyThere) {
+    eng::GameObject* g = object("part", {0, 5, 0});
+    eng::GameObject* piece = object("piece", {0, 5, 1}, g);
+    box(g);
+    box(piece);
+    steps(3);
+    EXPECT_FLOAT_EQ(g->transform().position().y, 5.0f);
+    eng::Rigidbody* rb = body(g);
+    steps(10);
+    EXPECT_LT(g->transform().position().y, 5.0f);
+    EXPECT_EQ(piece->getComponent<eng::Collider>()->attachedRigidbody(), rb);
+    EXPECT_NEAR(piece->transform().position().y, g->transform().position().y, 1e-4f);
+}
+
 TEST_F(PhysicsTest, CollidersFollowTheTransformsScale) {
     eng::GameObject* floor = object("floor", {0, -0.5f, 0});
     box(floor, {20, 1, 20});

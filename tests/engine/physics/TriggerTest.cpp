@@ -69,6 +69,18 @@ TEST_F(PhysicsTest, KinematicBodyRestingInStaticTriggerStaysEveryStep) {
     EXPECT_EQ(story("zone "), "TriggerEnter car TriggerStay car*9");
 }
 
+TEST_F(PhysicsTest, PulsingOrMovingTriggerKeepsItsContact) {
+    eng::GameObject* car = carInZone();
+    eng::GameObject* zone = w->find("zone");
+    watch(car, "car");
+    for (int i = 0; i < 20; ++i) {
+        zone->transform().setLocalScale(eng::Vec3(1.0f + 0.02f * static_cast<float>(i % 5)));
+        zone->transform().setPosition({0.01f * static_cast<float>(i), 0, 0});
+        steps();
+    }
+    EXPECT_EQ(story("car "), "TriggerEnter zone TriggerStay zone*19");
+}
+
 TEST_F(PhysicsTest, PairsWithoutABodyOrBetweenStaticSolidsReportNothing) {
     // A trigger needs a rigid body on one side; kinematic and static solids do not collide.
     eng::GameObject* zone = object("zone");
