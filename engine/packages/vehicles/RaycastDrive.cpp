@@ -133,7 +133,8 @@ void RaycastDrive::placeVisuals(const Vec3& bodyPosition, const Quat& bodyRotati
         const btWheelInfo& info = impl_->vehicle->getWheelInfo(i);
         // Bullet leaves a wheel off the ground at its rest length.
         const float lift = impl_->restLength - info.m_raycastInfo.m_suspensionLength;
-        const Vec3 centre = impl_->wheels[static_cast<std::size_t>(i)].centre + Vec3(0, lift, 0);
+        const WheelMount& m = impl_->wheels[static_cast<std::size_t>(i)];
+        const Vec3 centre = m.centre + m.visualShift + Vec3(0, lift, 0);
         const Quat turn = glm::angleAxis(info.m_steering, axis::up) * glm::angleAxis(info.m_rotation, axis::right);
         g->transform().setPosition(bodyPosition + bodyRotation * centre);
         g->transform().setRotation(bodyRotation * turn);

@@ -19,6 +19,7 @@ struct WheelMount {
     Vec3 centre{0, 0, 0};  // wheel centre at rest, in the body's own frame
     bool front = false;
     Ref<GameObject> visual;  // the model that turns with the wheel (optional)
+    Vec3 visualShift{0, 0, 0};  // where the model sits from this wheel, in the body's frame
 };
 
 struct SuspensionTuning {
