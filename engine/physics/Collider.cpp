@@ -10,7 +10,7 @@
 
 namespace eng {
 
-using detail::ShapeSpec;
+using detail::ShapeParams;
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!sim().inSim) return nullptr;
@@ -23,10 +23,10 @@ bool Collider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     return p && sim().inSim && p->raycastOne(*this, ray, hit, maxDistance);
 }
 
-ShapeSpec BoxCollider::shapeSpec() const { return {ShapeSpec::Kind::Box, size, center, nullptr}; }
-ShapeSpec SphereCollider::shapeSpec() const { return {ShapeSpec::Kind::Sphere, Vec3(radius, 0, 0), center, nullptr}; }
-ShapeSpec CapsuleCollider::shapeSpec() const {
-    return {ShapeSpec::Kind::Capsule, Vec3(radius, height, static_cast<float>(direction)), center, nullptr};
+ShapeParams BoxCollider::shapeParams() const { return {ShapeParams::Kind::Box, size, center, nullptr}; }
+ShapeParams SphereCollider::shapeParams() const { return {ShapeParams::Kind::Sphere, Vec3(radius, 0, 0), center, nullptr}; }
+ShapeParams CapsuleCollider::shapeParams() const {
+    return {ShapeParams::Kind::Capsule, Vec3(radius, height, static_cast<float>(direction)), center, nullptr};
 }
 std::shared_ptr<const Mesh> MeshCollider::mesh() const {
     if (sharedMesh) return sharedMesh;
@@ -34,11 +34,11 @@ std::shared_ptr<const Mesh> MeshCollider::mesh() const {
     return filter ? filter->mesh : nullptr;
 }
 
-ShapeSpec MeshCollider::shapeSpec() const {
+ShapeParams MeshCollider::shapeParams() const {
     const Mesh* m = sharedMesh.get();
     if (!m)
         if (auto* filter = getComponent<MeshFilter>()) m = filter->mesh.get();
-    return {ShapeSpec::Kind::Mesh, Vec3(0), Vec3(0), m};
+    return {ShapeParams::Kind::Mesh, Vec3(0), Vec3(0), m};
 }
 
 Transform* Collision::transform() const { return gameObject ? &gameObject->transform() : nullptr; }

@@ -15,13 +15,13 @@ namespace detail {
 struct ColliderSim;
 
 // The values a collision shape is built from; a change to any of them rebuilds it.
-struct ShapeSpec {
+struct ShapeParams {
     enum class Kind { None, Box, Sphere, Capsule, Mesh, Box2D, Circle2D };
     Kind kind = Kind::None;
     Vec3 dims{0, 0, 0};    // box size; sphere or circle (radius); capsule (radius, height, axis)
     Vec3 center{0, 0, 0};  // in the object's own space (2D: the offset)
     const Mesh* mesh = nullptr;
-    friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+    friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
 };
 }  // namespace detail
 
@@ -38,21 +38,21 @@ public:
     // Casts a ray against this collider alone (trigger or not).
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
-    virtual detail::ShapeSpec shapeSpec() const = 0;
+    virtual detail::ShapeParams shapeParams() const = 0;
 };
 
 class BoxCollider final : public Collider {
 public:
     Vec3 center{0, 0, 0};
     Vec3 size{1, 1, 1};
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeParams shapeParams() const override;
 };
 
 class SphereCollider final : public Collider {
 public:
     Vec3 center{0, 0, 0};
     float radius = 0.5f;
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeParams shapeParams() const override;
 };
 
 // A capsule along one local axis (0 x, 1 y, 2 z); its height includes both caps.
@@ -62,7 +62,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeParams shapeParams() const override;
 };
 
 // A triangle mesh: its own, or else the one of the object's mesh filter. Standing
@@ -72,7 +72,7 @@ class MeshCollider final : public Collider {
 public:
     std::shared_ptr<const Mesh> sharedMesh;
     std::shared_ptr<const Mesh> mesh() const;
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeParams shapeParams() const override;
 };
 
 }  // namespace eng

@@ -4,11 +4,11 @@
 
 namespace eng {
 
-using detail::ShapeSpec;
+using detail::ShapeParams;
 
-ShapeSpec BoxCollider2D::shapeSpec() const { return {ShapeSpec::Kind::Box2D, Vec3(size, 0), Vec3(offset, 0), nullptr}; }
-ShapeSpec CircleCollider2D::shapeSpec() const {
-    return {ShapeSpec::Kind::Circle2D, Vec3(radius, 0, 0), Vec3(offset, 0), nullptr};
+ShapeParams BoxCollider2D::shapeParams() const { return {ShapeParams::Kind::Box2D, Vec3(size, 0), Vec3(offset, 0), nullptr}; }
+ShapeParams CircleCollider2D::shapeParams() const {
+    return {ShapeParams::Kind::Circle2D, Vec3(radius, 0, 0), Vec3(offset, 0), nullptr};
 }
 
 }  // namespace eng

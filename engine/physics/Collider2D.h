@@ -17,19 +17,19 @@ public:
     bool isTrigger = false;
     Vec2 offset{0, 0};
 
-    virtual detail::ShapeSpec shapeSpec() const = 0;
+    virtual detail::ShapeParams shapeParams() const = 0;
 };
 
 class BoxCollider2D final : public Collider2D {
 public:
     Vec2 size{1, 1};
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeParams shapeParams() const override;
 };
 
 class CircleCollider2D final : public Collider2D {
 public:
     float radius = 0.5f;
-    detail::ShapeSpec shapeSpec() const override;
+    detail::ShapeParams shapeParams() const override;
 };
 
 }  // namespace eng

@@ -224,7 +224,7 @@ struct PhysicsWorld::Impl {
         ColliderSim& s = c.sim();
         Transform& t = *c.transform();
         Rigidbody* owner = findOwner(c);
-        s.built = c.shapeSpec();
+        s.built = c.shapeParams();
         if (auto* m = dynamic_cast<MeshCollider*>(&c)) s.keptMesh = m->mesh();
         s.builtTrigger = c.isTrigger;
         s.builtScale = t.lossyScale();
@@ -279,7 +279,7 @@ struct PhysicsWorld::Impl {
     void pollCollider(Collider& c) {
         ColliderSim& s = c.sim();
         if (!s.placed) return;
-        if (c.isTrigger != s.builtTrigger || !(c.shapeSpec() == s.built)) return replace(c);
+        if (c.isTrigger != s.builtTrigger || !(c.shapeParams() == s.built)) return replace(c);
         Transform& t = *c.transform();
         std::uint64_t v = t.version();
         if (v == s.seenVersion) return;
@@ -310,7 +310,7 @@ struct PhysicsWorld::Impl {
     void place(Collider2D& c) {
         FlatSim& s = c.sim();
         Transform& t = *c.transform();
-        s.built = c.shapeSpec();
+        s.built = c.shapeParams();
         s.builtTrigger = c.isTrigger;
         s.builtScale = t.lossyScale();
         s.seenVersion = t.version();
@@ -334,7 +334,7 @@ struct PhysicsWorld::Impl {
         FlatSim& s = c.sim();
         if (!s.placed) return;
         Transform& t = *c.transform();
-        if (c.isTrigger != s.builtTrigger || !(c.shapeSpec() == s.built) || t.lossyScale() != s.builtScale) {
+        if (c.isTrigger != s.builtTrigger || !(c.shapeParams() == s.built) || t.lossyScale() != s.builtScale) {
             unplace(c);
             place(c);
             return;

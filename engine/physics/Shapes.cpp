@@ -47,28 +47,28 @@ std::unique_ptr<btCollisionShape> meshShape(const Mesh& m, const Vec3& scale, bo
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> buildShape(const ShapeSpec& s, const Vec3& scale, bool convex, MeshData& mesh) {
+std::unique_ptr<btCollisionShape> buildShape(const ShapeParams& s, const Vec3& scale, bool convex, MeshData& mesh) {
     Vec3 a = extents(scale);
     switch (s.kind) {
-        case ShapeSpec::Kind::Box: return std::make_unique<btBoxShape>(bt::vec(extents(s.dims * a * 0.5f)));
-        case ShapeSpec::Kind::Sphere:
+        case ShapeParams::Kind::Box: return std::make_unique<btBoxShape>(bt::vec(extents(s.dims * a * 0.5f)));
+        case ShapeParams::Kind::Sphere:
             return std::make_unique<btSphereShape>(extent(s.dims.x * std::max({a.x, a.y, a.z})));
-        case ShapeSpec::Kind::Capsule: {
+        case ShapeParams::Kind::Capsule: {
             int axis = std::clamp(static_cast<int>(s.dims.z), 0, 2);
             float across = axis == 0 ? std::max(a.y, a.z) : axis == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y);
             return capsule(extent(s.dims.x * across), extent(s.dims.y * a[axis]), axis);
         }
-        case ShapeSpec::Kind::Mesh:
+        case ShapeParams::Kind::Mesh:
             // The scale's sign matters for a mesh: it mirrors the vertices.
             return s.mesh ? meshShape(*s.mesh, scale, convex, mesh) : nullptr;
         // Flat shapes are prisms through the XY plane; all of them share the same depth.
-        case ShapeSpec::Kind::Box2D:
+        case ShapeParams::Kind::Box2D:
             return std::make_unique<btBoxShape>(btVector3(extent(s.dims.x * a.x * 0.5f), extent(s.dims.y * a.y * 0.5f), 1));
-        case ShapeSpec::Kind::Circle2D: {
+        case ShapeParams::Kind::Circle2D: {
             float r = extent(s.dims.x * std::max(a.x, a.y));
             return std::make_unique<btCylinderShapeZ>(btVector3(r, r, 1));
         }
-        case ShapeSpec::Kind::None: break;
+        case ShapeParams::Kind::None: break;
     }
     return nullptr;
 }

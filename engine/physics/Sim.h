@@ -42,7 +42,7 @@ struct ProxySim {
     bool placed = false;  // its shape is built and in the world
     std::uint64_t simId = 0;  // new each time it joins; contact pairs are keyed by it
     std::size_t listIndex = 0;
-    ShapeSpec built;
+    ShapeParams built;
     bool builtTrigger = false;
     Vec3 builtScale{1, 1, 1};
     std::uint64_t seenVersion = 0;
@@ -95,8 +95,8 @@ Collider2D* flatOf(const btCollisionObject* o);
 
 namespace eng::detail {
 
-// A Bullet shape for the spec at the transform's scale; `convex` asks for a mesh's hull
+// A Bullet shape for the parameters at the transform's scale; `convex` asks for a mesh's hull
 // instead of its triangles. Null when there is nothing to build (a mesh without triangles).
-std::unique_ptr<btCollisionShape> buildShape(const ShapeSpec& spec, const Vec3& scale, bool convex, MeshData& mesh);
+std::unique_ptr<btCollisionShape> buildShape(const ShapeParams& params, const Vec3& scale, bool convex, MeshData& mesh);
 
 }  // namespace eng::detail
