@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Register.h"
+#include "engine/physics/Bullet.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -24,6 +25,8 @@ float AiCarController::speed() const {
 void AiCarController::fixedUpdate() {
     Rigidbody* rb = getComponent<Rigidbody>();
     if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic) return;
+    // The controller does the gripping; the body itself slides freely on the ground.
+    rb->bulletBody().setFriction(0.0f);
     const float dt = time().deltaTime();
     Vec3 fwd = transform()->forward();
     fwd.y = 0.0f;

@@ -7,7 +7,8 @@ namespace eng {
 // A simpler car for computer drivers: the Rigidbody on its object is pushed
 // along its heading toward `throttle` × `maxSpeed` (a throttle of 0 brakes it
 // to a stop), its sideways slip is taken out at `grip` per second, and it
-// turns by `steer`, more slowly when it is nearly standing.
+// turns by `steer`, more slowly when it is nearly standing. The body slides on
+// the ground without friction: the controller does the gripping.
 class AiCarController : public Behaviour {
 public:
     Bounded<-1.0f, 1.0f> throttle;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/packages/vehicles/BikeController.h"
 #include "engine/packages/vehicles/CarController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -47,6 +48,32 @@ inline Car car(eng::World& w, eng::Vec3 at, const std::string& name = "Car") {
         r->transform().setLocalPosition({x, 0, -1.3f});
         c->rearWheels.push_back(r);
     }
+    return {g, rb, c};
+}
+
+struct Bike {
+    eng::GameObject* root;
+    eng::Rigidbody* body;
+    eng::BikeController* controller;
+};
+
+// A 200 kg bike on ground at y = 0, heading +z.
+inline Bike bike(eng::World& w, eng::Vec3 at) {
+    eng::GameObject* g = w.createObject("Bike");
+    auto* rb = g->addComponent<eng::Rigidbody>();
+    rb->mass = 200.0f;
+    rb->centerOfMass = {0, -0.1f, 0};
+    auto* box = g->addComponent<eng::BoxCollider>();
+    box->size = {0.4f, 0.6f, 1.8f};
+    box->center = {0, 0.5f, 0};
+    auto* c = g->addComponent<eng::BikeController>();
+    g->transform().setPosition(at + eng::Vec3(0, c->wheelRadius, 0));
+    eng::GameObject* f = w.createObject("FrontWheel", g);
+    f->transform().setLocalPosition({0, 0, 0.7f});
+    eng::GameObject* r = w.createObject("RearWheel", g);
+    r->transform().setLocalPosition({0, 0, -0.7f});
+    c->frontWheel = f;
+    c->rearWheel = r;
     return {g, rb, c};
 }
 
