@@ -1,0 +1,125 @@
+// The end of a level: the per-frame end check, the complete dialogs with the
+// reward and the next level's key, the fail dialogs and the freeze behind them.
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenService.h"
+#include "game/frontend/SoundsLocation.h"
+#include "game/levelflow/GameController.h"
+#include "game/levelflow/LevelTables.h"
+#include "game/levelflow/MissionHelpers.h"
+#include "game/state/BoolPrefs.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+
+// Levels above this have no end check: their countdown runs below zero.
+constexpr int kLastTimedLevel = 16;
+
+void slideIn(eng::World& w, std::string_view dialog, eng::TweenArgs args) {
+    eng::GameObject* d = w.find(dialog);
+    if (!d) return;
+    w.log().infof("{} shown", dialog);
+    eng::moveTo(*d, args);
+}
+
+}  // namespace
+
+void GameController::update() { endCheck(); }
+
+void GameController::endCheck() {
+    GameManager& gm = GameManager::Instance();
+    if (gm.i_CurrentLevel > kLastTimedLevel) return;
+    if (!gm.pause && gm.gamewin && gm.check1 == 2)
+        if (GameController* gc = gamePlayController(world())) gc->ShowLevelCompleteDialog();
+    if (!(gm.timer < 1.0f) || !gm.b_IsTimeEnable) return;
+    // The pause dialog holds the countdown as it is; the time-over comes after Resume.
+    if (gm.pause) return;
+    gm.time = true;
+    if (GameController* gc = gamePlayController(world())) gc->ShowTimeOver();
+    if (!gm.gamewin && !gm.gameover) {
+        gm.time = true;
+        setPauseButtonEnabled(world(), false);
+        ShowTimeOver();
+    } else if (gm.check1 == 2) {
+        if (GameController* gc = gamePlayController(world())) gc->ShowLevelCompleteDialog();
+    } else {
+        gm.check1 = 1;
+        gm.b_IsTimeEnable = false;
+        gm.time = true;
+        if (GameController* gc = gamePlayController(world())) gc->ShowTimeOver();
+    }
+    gm.blink = false;
+    gm.b_IsTimeEnable = false;
+}
+
+void GameController::ShowLevelCompleteDialog() {
+    GameManager& gm = GameManager::Instance();
+    if (!win && !gm.b_IsGameOver) {
+        const int level = gm.i_CurrentLevel;
+        hideGroup(controls[19]);
+        hideGroup(controls[4]);
+        const int camera = level >= 1 && level <= 5 ? level : level >= 6 && level <= 9 ? 7 : 0;
+        if (auto* c = levelCamera(gm, camera)) setActive(*c, false);
+        setActive(gm.go_HudCamera, true);
+        eng::Prefs& prefs = world().prefs();
+        prefs.setInt("Dollars", prefs.getInt("Dollars", 0) + ridecash);
+        const eng::TweenArgs slide{{"x", 0},
+                                   {"easeType", eng::EaseType::easeInOutBounce},
+                                   {"speed", 6},
+                                   {"isLocal", true},
+                                   {"oncomplete", "ads1"},
+                                   {"oncompletetarget", gameObject()}};
+        if (level == 10) {
+            slideIn(world(), "GameCompleteDialog", slide);
+        } else {
+            slideIn(world(), "LevelCompleteDialog", slide);
+            BoolPrefs::SetBool(prefs, "LEVEL_" + std::to_string(level + 1) + "_LOCKED", false);
+        }
+        soundCue(SoundsLocation::LevelComplete);
+    }
+    win = true;
+}
+
+void GameController::failDialog(std::string_view dialog) {
+    hideGroup(controls[19]);
+    hideGroup(controls[4]);
+    setActive(controls, {13, 14, 15, 16, 17}, false);
+    setActive(map, false);
+    if (eng::GameObject* t = world().find("TimerText"))
+        if (auto* tick = t->getComponent<eng::AudioSource>()) tick->stop();
+    hudOff(world());
+    soundCue(SoundsLocation::LevelFail);
+    slideIn(world(), dialog,
+            {{"y", 0},
+             {"easeType", eng::EaseType::easeOutBack},
+             {"speed", 6},
+             {"isLocal", true},
+             {"oncomplete", "ads"},
+             {"oncompletetarget", gameObject()}});
+}
+
+void GameController::ShowTimeOver() {
+    failDialog("TimeOverDialog");
+    setActive(ta, false);
+}
+
+void GameController::ShowGameOverDialog() { failDialog("GameOverDialog"); }
+
+void GameController::ShowLevelOverDialog() { failDialog("LevelOverDialog"); }
+
+void GameController::ads() {
+    if (adscheck) return;
+    adscheck = true;
+    showInterstitial();
+    setListenerPaused(world(), true);
+    world().time().setTimeScale(0.0f);
+}
+
+void GameController::ads1() { ads(); }
+
+}  // namespace game
