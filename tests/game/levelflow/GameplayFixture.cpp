@@ -26,6 +26,8 @@ void Gameplay::TearDown() {
 
 void Gameplay::load(int level) {
     gm().i_CurrentLevel = level;
+    // A dialog of the last load may have left the game frozen.
+    w->time().setTimeScale(1.0f);
     std::string error;
     ASSERT_TRUE(w->loadSceneNow(2, &error)) << error;
     eng::GameObject* gamePlay = w->find("GamePlay");
