@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+// Drives the scene's "Car_7" along its local z axis without end, asking for the move every frame.
+class carmove2 : public eng::Behaviour {
+public:
+    void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/effects/looproat1.h"
+
+#include "engine/core/Register.h"
+#include "engine/tween/TweenService.h"
+#include "game/effects/ChainStep.h"
+
+namespace game {
+
+void looproat1::start() {
+    eng::moveTo(*gameObject(), {{"y", 4},
+                                {"loopType", eng::LoopType::loop},
+                                {"islocal", true},
+                                {"speed", 1},
+                                {"easeType", eng::EaseType::linear}});
+}
+
+void looproat1::startMoving() { chainStep(*gameObject(), eng::TweenKind::rotate, "x", -100, 55, 0.5f, "moveDown"); }
+
+void looproat1::moveDown() { chainStep(*gameObject(), eng::TweenKind::rotate, "x", -160, 55, 0, "startMoving"); }
+
+ENG_COMPONENT(looproat1, eng::Behaviour) {
+    c.op("startMoving", &looproat1::startMoving);
+    c.op("moveDown", &looproat1::moveDown);
+}
+
+}  // namespace game
