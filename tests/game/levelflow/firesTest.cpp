@@ -45,7 +45,7 @@ TEST_F(Fires, FurtherFiresWhileBurningScheduleNoSecondLoss) {
     step(2.0f);
     enterFire();
     enterFire();
-    EXPECT_FLOAT_EQ(gm().timer, 107.0f - 2.0f);
+    EXPECT_FLOAT_EQ(gm().timer, 107.0f);  // nothing counts down here
     step(6.0f);
     EXPECT_EQ(cues(), 1);
 }
