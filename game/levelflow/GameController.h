@@ -110,6 +110,8 @@ private:
     void failDialog(std::string_view dialog);
     void afterContinue(bool gameOverDialog);
     void freezeVehicle(bool kinematic);
+    // The groups of the active control set (steering buttons, wheel or tilt).
+    void showControlSet(bool on);
     void setCarCameraEnabled(bool on);
     void soundCue(SoundsLocation cue);
     void showInterstitial();

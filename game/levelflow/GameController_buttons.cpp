@@ -54,6 +54,22 @@ void GameController::setCarCameraEnabled(bool on) {
         if (auto* follow = cam->getComponent<eng::CarCamera>()) follow->setEnabled(on);
 }
 
+void GameController::showControlSet(bool on) {
+    const float scale = on ? 1.0f : 0.0f;
+    switch (GameManager::Instance().i) {
+        case 1:
+            setGroupScale(controls, {2, 3}, scale);
+            setActive(controls[5], on);
+            break;
+        case 2:
+            setGroupScale(controls[4], scale);
+            setActive(controls[12], on);
+            break;
+        case 3: setActive(controls[6], on); break;
+        default: break;
+    }
+}
+
 void GameController::PauseBtnUp() {
     GameManager& gm = GameManager::Instance();
     if (!gm.gameover && !gm.timeover) {
@@ -67,18 +83,7 @@ void GameController::PauseBtnUp() {
         hideGroup(TPS_Player_UI);
         setGroupScale(controls, {0, 1, 7, 10, 16, 17}, 0.0f);
         setActive(controls, {13, 18}, false);
-        switch (gm.i) {
-            case 1:
-                setGroupScale(controls, {2, 3}, 0.0f);
-                setActive(controls[5], false);
-                break;
-            case 2:
-                hideGroup(controls[4]);
-                setActive(controls[12], false);
-                break;
-            case 3: setActive(controls[6], false); break;
-            default: break;
-        }
+        showControlSet(false);
         setActive(controls[8], false);
         setListenerPaused(world(), true);
         gm.b_IsDialogOpened = true;
@@ -111,18 +116,7 @@ void GameController::ResumeBtnUp() {
         setActive(map, true);
         if (gm.carsno == -1) setActive(controls[13], true);
         setGroupScale(controls, {0, 1, 10, 7}, 1.0f);
-        switch (gm.i) {
-            case 1:
-                setGroupScale(controls, {2, 3}, 1.0f);
-                setActive(controls[5], true);
-                break;
-            case 2:
-                showGroup(controls[4]);
-                setActive(controls[12], true);
-                break;
-            case 3: setActive(controls[6], true); break;
-            default: break;
-        }
+        showControlSet(true);
     }
     hudOn(world());
     gm.b_IsDialogOpened = false;
