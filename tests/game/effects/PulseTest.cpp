@@ -1,8 +1,14 @@
 #include <optional>
 
 #include "EffectsFixture.h"
+#include "game/effects/ArrowEffect.h"
 #include "game/effects/Pulses.h"
+#include "game/effects/ScaleBtnEffect.h"
+#include "game/effects/ScaleBtnEffect1.h"
 #include "game/effects/scale.h"
+#include "game/effects/scale1.h"
+#include "game/effects/scale7.h"
+#include "game/effects/timescale.h"
 
 namespace {
 
@@ -134,6 +140,109 @@ TEST_F(Effects, MarkerEnabledASecondTimeStartsNoSecondPulse) {
     const eng::Tween* t = tween(marker, TweenKind::scale);
     EXPECT_TRUE(t->runningBack());
     EXPECT_NEAR(t->elapsed(), 0.25f, 1e-4f);
+}
+
+template <class T>
+void add(eng::GameObject& g) {
+    g.addComponent<T>();
+}
+
+struct FixedPulse {
+    const char* member;
+    void (*attach)(eng::GameObject&);
+    float to, length;
+    eng::EaseType ease;
+};
+
+TEST_F(Effects, FixedPulsesSwingToTheirUniformScale) {
+    const FixedPulse pulses[] = {
+        {"ScaleBtnEffect", add<game::ScaleBtnEffect>, 1.05f, 0.5f, eng::EaseType::easeInOutCubic},
+        {"ScaleBtnEffect1", add<game::ScaleBtnEffect1>, 1.1f, 1.5f, eng::EaseType::easeInOutExpo},
+        {"timescale", add<game::timescale>, 2.9f, 1.0f, eng::EaseType::easeOutElastic},
+    };
+    for (const FixedPulse& p : pulses) {
+        eng::GameObject* g = make(p.member);
+        p.attach(*g);
+        frame();
+        const eng::Tween* t = tween(g, TweenKind::scale);
+        ASSERT_NE(t, nullptr) << p.member;
+        EXPECT_EQ(t->to(), Vec3(p.to)) << p.member;
+        EXPECT_EQ(t->length(), p.length) << p.member;
+        EXPECT_EQ(t->easeType(), p.ease) << p.member;
+        EXPECT_EQ(t->loopType(), eng::LoopType::pingPong) << p.member;
+        w->destroy(g);
+    }
+    EXPECT_EQ(w->time().timeScale(), 1.0f);  // `timescale` leaves the game's time alone
+}
+
+TEST_F(Effects, ArrowPulseSwingsOnlyTheWidthAtItsPace) {
+    eng::GameObject* arrow = make("arrow");
+    arrow->transform().setLocalScale({1, 2, 3});
+    arrow->addComponent<game::ArrowEffect>();
+    frame();
+    const eng::Tween* t = tween(arrow, TweenKind::scale);
+    EXPECT_TRUE(t->changes(0));
+    EXPECT_FALSE(t->changes(1));
+    EXPECT_FALSE(t->changes(2));
+    EXPECT_NEAR(t->length(), 0.2f, 1e-4f);  // 0.02 scale units at 0.1 a second
+    step(1.0f);
+    EXPECT_EQ(size(arrow).y, 2.0f);
+    EXPECT_EQ(size(arrow).z, 3.0f);
+}
+
+TEST_F(Effects, LevelButtonEnabledAgainKeepsBreathingAsItWas) {
+    eng::GameObject* button = make("level3");
+    auto* breathe = button->addComponent<game::ScaleBtnEffect>();
+    breathe->setEnabled(false);
+    step(0.5f);
+    EXPECT_EQ(tween(button, TweenKind::scale), nullptr);  // held disabled: no breathing yet
+    breathe->setEnabled(true);
+    step(0.25f);
+    breathe->setEnabled(false);
+    breathe->setEnabled(true);
+    step(0.125f);
+    EXPECT_NEAR(tween(button, TweenKind::scale)->elapsed(), 0.375f, 1e-4f);
+}
+
+TEST_F(Effects, SecondMarkerTakesTheWidePulseWhilePointIsThreeInAnyLevel) {
+    struct Case {
+        int level;
+        Vec3 start;  // its level pulse, equal to the wide one in level 2
+        bool replaced;
+    };
+    const Case cases[] = {{2, Vec3(0.69f, 0.2f, 1.92f), false}, {5, Vec3(0.033f), true}, {11, Vec3(0.0287f), true}};
+    for (const Case& c : cases) {
+        gm().i_CurrentLevel = c.level;
+        gm().point = 0;
+        eng::GameObject* g = make("marker");
+        g->addComponent<game::scale1>();
+        step(0.125f);
+        EXPECT_EQ(tween(g, TweenKind::scale)->to(), c.start) << c.level;
+        gm().point = 3;
+        step(0.125f);
+        EXPECT_EQ(tween(g, TweenKind::scale)->to(), Vec3(0.69f, 0.2f, 1.92f)) << c.level;
+        const float expected = c.replaced ? 0.125f : 0.25f;
+        EXPECT_NEAR(tween(g, TweenKind::scale)->elapsed(), expected, 1e-4f) << c.level;
+        w->destroy(g);
+        frame();
+    }
+}
+
+TEST_F(Effects, LaterMarkersPulseFromLevelNineOnOnly) {
+    for (int level : {8, 11}) {
+        gm().i_CurrentLevel = level;
+        eng::GameObject* g = make("marker");
+        g->addComponent<game::scale7>();
+        frame();
+        if (level == 8) {
+            EXPECT_EQ(tween(g, TweenKind::scale), nullptr);
+        } else {
+            ASSERT_NE(tween(g, TweenKind::scale), nullptr);
+            EXPECT_EQ(tween(g, TweenKind::scale)->to(), Vec3(0.3597f, 0.35967f, 0.161f));
+        }
+        w->destroy(g);
+        frame();
+    }
 }
 
 }  // namespace
