@@ -306,3 +306,25 @@ TEST_F(LevelEnd, LaterLevelsRunTheCountdownBelowZeroWithoutADialog) {
 
 }  // namespace
 }  // namespace levelflow_test
+
+namespace levelflow_test {
+namespace {
+
+TEST(GameplayScene, PlaysFromTheBriefingToTheTimeOverDialogOnItsOwn) {
+    game::GameManager::ResetForTests();
+    auto w = test::makeWorld();
+    game::GameManager::Instance().i_CurrentLevel = 3;
+    ASSERT_TRUE(w->loadSceneNow(2));
+    test::run(*w, 10.0f, 0.25f);
+    EXPECT_FALSE(w->findIncludingInactive("BriefingPanel")->activeSelf()) << "the scene pressed OK";
+    EXPECT_TRUE(game::GameManager::Instance().b_IsTimeEnable);
+    test::run(*w, 140.0f, 0.25f);
+    EXPECT_TRUE(game::GameManager::Instance().time);
+    EXPECT_EQ(w->findIncludingInactive("TimeOverDialog")->transform().localPosition().y, 0.0f);
+    EXPECT_EQ(w->time().timeScale(), 0.0f);
+    w.reset();
+    game::GameManager::ResetForTests();
+}
+
+}  // namespace
+}  // namespace levelflow_test
