@@ -160,7 +160,7 @@ struct BareVehicles {
 void BM_PhysicsStepBaselineBareVehicles(benchmark::State& state) {
     BareVehicles bare;
     for (auto _ : state) bare.step();
-    state.SetLabel("the same world and vehicles on Bullet alone");
+    state.SetLabel("the same world and vehicles on Bullet alone, with its own wheel rays");
 }
 BENCHMARK(BM_PhysicsStepBaselineBareVehicles)->Unit(benchmark::kMicrosecond);
 
