@@ -35,23 +35,22 @@ void GameController::endCheck() {
     GameManager& gm = GameManager::Instance();
     if (gm.i_CurrentLevel > kLastTimedLevel) return;
     if (!gm.pause && gm.gamewin && gm.check1 == 2)
-        if (GameController* gc = gamePlayController(world())) gc->ShowLevelCompleteDialog();
+        if (GameController* complete = gamePlayController(world())) complete->ShowLevelCompleteDialog();
     if (!(gm.timer < 1.0f) || !gm.b_IsTimeEnable) return;
-    // The pause dialog holds the countdown as it is; the time-over comes after Resume.
+    // While the pause dialog is open the time-over waits for Resume; the countdown is not stopped for good.
     if (gm.pause) return;
     gm.time = true;
-    if (GameController* gc = gamePlayController(world())) gc->ShowTimeOver();
+    GameController* gc = gamePlayController(world());
+    if (gc) gc->ShowTimeOver();
     if (!gm.gamewin && !gm.gameover) {
-        gm.time = true;
         setPauseButtonEnabled(world(), false);
         ShowTimeOver();
     } else if (gm.check1 == 2) {
-        if (GameController* gc = gamePlayController(world())) gc->ShowLevelCompleteDialog();
+        if (gc) gc->ShowLevelCompleteDialog();
     } else {
+        // The win or the fail came too late: a guard that runs now shows time over.
         gm.check1 = 1;
-        gm.b_IsTimeEnable = false;
-        gm.time = true;
-        if (GameController* gc = gamePlayController(world())) gc->ShowTimeOver();
+        if (gc) gc->ShowTimeOver();
     }
     gm.blink = false;
     gm.b_IsTimeEnable = false;
