@@ -4,6 +4,7 @@
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
+#include "game/effects/EffectHelpers.h"
 #include "game/levelflow/MissionHelpers.h"
 #include "game/state/GameManager.h"
 
@@ -15,8 +16,8 @@ void fires::awake() {
 }
 
 void fires::update() {
-    if (showFirst) setObjectActive(fir[0], true);
-    else if (showSecond) setObjectActive(fir[1], true);
+    if (showFirst) setActive(fir[0], true);
+    else if (showSecond) setActive(fir[1], true);
 }
 
 void fires::onTriggerEnter(eng::Collider& other) {

@@ -5,6 +5,7 @@
 #include "engine/packages/path/PathMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/effects/EffectHelpers.h"
 #include "game/levelflow/GameController.h"
 #include "game/levelflow/MissionHelpers.h"
 #include "game/state/GameManager.h"
@@ -29,7 +30,7 @@ void gameover::pedestrianHit(eng::Collider& pedestrian) {
 
 void gameover::offcontrols() {
     setGroupScale(controls, {0, 1, 2, 3, 4}, 0.0f);
-    setObjectActive(controls, {6, 5, 7}, false);
+    setActive(controls, {6, 5, 7}, false);
     hudOff(world());
     GameManager& gm = GameManager::Instance();
     gm.b_IsTimeEnable = false;
@@ -45,7 +46,7 @@ void gameover::fire() { levelFailGuard(world(), FailGuard::latched); }
 
 void gameover::finish() {
     const WinRoute route = levelEndRoute();
-    setObjectActive(Map, false);
+    setActive(Map, false);
     if (GameController* gc = gamePlayController(world())) {
         if (route == WinRoute::timeOver) gc->ShowTimeOver();
         else gc->ShowLevelCompleteDialog();
