@@ -6,6 +6,7 @@
 #include "engine/packages/vehicles/CarCamera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/sprites/Sprite.h"
+#include "game/levelflow/fuel.h"
 
 namespace levelflow_test {
 namespace {
@@ -177,6 +178,21 @@ TEST_F(Buttons, ContinueAfterTimeOverAddsThirtySecondsAndFillsTheTankInEveryCont
         for (int k = 12; k <= 17; ++k) EXPECT_EQ(kinematic(gc().things.at(k)), !c.bodiesReleased) << k;
         EXPECT_EQ(kinematic(gc().things.at(0)), !c.bodiesReleased);
     }
+}
+
+TEST_F(Buttons, ContinueAfterAnEmptyTankDoesNotEndTheLevelAgain) {
+    play(2);
+    useControlSet(1);
+    gc().cars.at(1)->addComponent<game::fuel>();
+    gm().fuelamount = 0.0f;
+    step(3.0f);
+    ASSERT_EQ(w->log().count("GameOverDialog shown"), 1u);
+    gc().unlock1();
+    step(2.0f);
+    EXPECT_FALSE(gm().gameover);
+    EXPECT_FALSE(gm().fuelend);
+    EXPECT_EQ(w->log().count("GameOverDialog shown"), 1u);
+    EXPECT_EQ(w->time().timeScale(), 1.0f);
 }
 
 TEST_F(Buttons, ContinueAfterGameOverInLevelSevenReleasesItsProps) {
