@@ -7,6 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class TweenArgs;
+}
+
 namespace game {
 
 enum class SoundsLocation : int;
@@ -108,6 +112,11 @@ private:
     // Next, Replay and Menu: the end-state flags before the scene is left.
     void leaveReset();
     void failDialog(std::string_view dialog);
+    // Moves a dialog found by name (a missing one is skipped); `then` names the
+    // operation of this controller that its arrival calls.
+    void slide(std::string_view dialog, eng::TweenArgs args, const char* then = nullptr);
+    // An end dialog sliding in, with a line in the log.
+    void showDialog(std::string_view dialog, eng::TweenArgs args, const char* then);
     void afterContinue(bool gameOverDialog);
     void freezeVehicle(bool kinematic);
     // The groups of the active control set (steering buttons, wheel or tilt).

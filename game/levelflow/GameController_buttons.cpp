@@ -70,6 +70,16 @@ void GameController::showControlSet(bool on) {
     }
 }
 
+void GameController::slide(std::string_view dialog, eng::TweenArgs args, const char* then) {
+    eng::GameObject* d = world().find(dialog);
+    if (!d) return;
+    if (then) {
+        args.set("oncomplete", then);
+        args.set("oncompletetarget", gameObject());
+    }
+    eng::moveTo(*d, args);
+}
+
 void GameController::PauseBtnUp() {
     GameManager& gm = GameManager::Instance();
     if (!gm.gameover && !gm.timeover) {
@@ -88,13 +98,8 @@ void GameController::PauseBtnUp() {
         setListenerPaused(world(), true);
         gm.b_IsDialogOpened = true;
         hudOff(world());
-        if (eng::GameObject* d = world().find("PauseDialog"))
-            eng::moveTo(*d, {{"y", 0},
-                             {"easeType", eng::EaseType::easeOutBack},
-                             {"speed", 6},
-                             {"isLocal", true},
-                             {"oncomplete", "EnableTimeScale"},
-                             {"oncompletetarget", gameObject()}});
+        slide("PauseDialog", {{"y", 0}, {"easeType", eng::EaseType::easeOutBack}, {"speed", 6}, {"isLocal", true}},
+              "EnableTimeScale");
     }
     showInterstitial();
 }
@@ -120,8 +125,7 @@ void GameController::ResumeBtnUp() {
     }
     hudOn(world());
     gm.b_IsDialogOpened = false;
-    if (eng::GameObject* d = world().find("PauseDialog"))
-        eng::moveTo(*d, {{"y", 15}, {"easeType", eng::EaseType::easeOutBack}, {"speed", 3}, {"isLocal", true}});
+    slide("PauseDialog", {{"y", 15}, {"easeType", eng::EaseType::easeOutBack}, {"speed", 3}, {"isLocal", true}});
     invoke("camact", 0.1f);
     setListenerPaused(world(), false);
     world().time().setTimeScale(1.0f);
@@ -143,13 +147,8 @@ void GameController::leaveReset() {
 
 void GameController::NextLevelBtnUp() {
     // The dialog already stands at x 0: the tween is only there to call NextBtnActive.
-    if (eng::GameObject* d = world().find("LevelCompleteDialog"))
-        eng::moveTo(*d, {{"x", 0},
-                         {"easeType", eng::EaseType::easeInOutBounce},
-                         {"speed", 3},
-                         {"isLocal", true},
-                         {"oncomplete", "NextBtnActive"},
-                         {"oncompletetarget", gameObject()}});
+    slide("LevelCompleteDialog",
+          {{"x", 0}, {"easeType", eng::EaseType::easeInOutBounce}, {"speed", 3}, {"isLocal", true}}, "NextBtnActive");
     world().time().setTimeScale(1.0f);
 }
 
@@ -199,13 +198,8 @@ void GameController::unlock1() {
     GameManager& gm = GameManager::Instance();
     const char* dialog = gm.gameover ? "GameOverDialog" : gm.time ? "TimeOverDialog" : nullptr;
     if (!dialog) return;
-    if (eng::GameObject* d = world().find(dialog))
-        eng::moveTo(*d, {{"y", -15},
-                         {"easeType", eng::EaseType::easeOutBack},
-                         {"time", 0.25f},
-                         {"isLocal", true},
-                         {"oncomplete", gm.gameover ? "afterover" : "aftertime"},
-                         {"oncompletetarget", gameObject()}});
+    slide(dialog, {{"y", -15}, {"easeType", eng::EaseType::easeOutBack}, {"time", 0.25f}, {"isLocal", true}},
+          gm.gameover ? "afterover" : "aftertime");
 }
 
 void GameController::afterover() { afterContinue(true); }

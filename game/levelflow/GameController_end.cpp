@@ -20,16 +20,15 @@ namespace {
 // Levels above this have no end check: their countdown runs below zero.
 constexpr int kLastTimedLevel = 16;
 
-void slideIn(eng::World& w, std::string_view dialog, eng::TweenArgs args) {
-    eng::GameObject* d = w.find(dialog);
-    if (!d) return;
-    w.log().infof("{} shown", dialog);
-    eng::moveTo(*d, args);
-}
-
 }  // namespace
 
 void GameController::update() { endCheck(); }
+
+void GameController::showDialog(std::string_view dialog, eng::TweenArgs args, const char* then) {
+    if (!world().find(dialog)) return;
+    log().infof("{} shown", dialog);
+    slide(dialog, std::move(args), then);
+}
 
 void GameController::endCheck() {
     GameManager& gm = GameManager::Instance();
@@ -67,18 +66,11 @@ void GameController::ShowLevelCompleteDialog() {
         setActive(gm.go_HudCamera, true);
         eng::Prefs& prefs = world().prefs();
         prefs.setInt("Dollars", prefs.getInt("Dollars", 0) + ridecash);
-        const eng::TweenArgs slide{{"x", 0},
-                                   {"easeType", eng::EaseType::easeInOutBounce},
-                                   {"speed", 6},
-                                   {"isLocal", true},
-                                   {"oncomplete", "ads1"},
-                                   {"oncompletetarget", gameObject()}};
-        if (level == 10) {
-            slideIn(world(), "GameCompleteDialog", slide);
-        } else {
-            slideIn(world(), "LevelCompleteDialog", slide);
-            BoolPrefs::SetBool(prefs, "LEVEL_" + std::to_string(level + 1) + "_LOCKED", false);
-        }
+        const char* dialog = level == 10 ? "GameCompleteDialog" : "LevelCompleteDialog";
+        showDialog(dialog, {{"x", 0}, {"easeType", eng::EaseType::easeInOutBounce}, {"speed", 6}, {"isLocal", true}},
+                   "ads1");
+        // After the last level there is no next one to unlock.
+        if (level != 10) BoolPrefs::SetBool(prefs, "LEVEL_" + std::to_string(level + 1) + "_LOCKED", false);
         soundCue(SoundsLocation::LevelComplete);
     }
     win = true;
@@ -93,13 +85,7 @@ void GameController::failDialog(std::string_view dialog) {
         if (auto* tick = t->getComponent<eng::AudioSource>()) tick->stop();
     hudOff(world());
     soundCue(SoundsLocation::LevelFail);
-    slideIn(world(), dialog,
-            {{"y", 0},
-             {"easeType", eng::EaseType::easeOutBack},
-             {"speed", 6},
-             {"isLocal", true},
-             {"oncomplete", "ads"},
-             {"oncompletetarget", gameObject()}});
+    showDialog(dialog, {{"y", 0}, {"easeType", eng::EaseType::easeOutBack}, {"speed", 6}, {"isLocal", true}}, "ads");
 }
 
 void GameController::ShowTimeOver() {
