@@ -36,6 +36,13 @@ void pauseMusic(const eng::Ref<eng::AudioSource>& s) {
     if (s) s->pause();
 }
 
+// Only a stored 1 or 0 acts; any other value leaves sources, listener and toggles as they are.
+template <class Apply>
+void onStoredSwitch(const eng::Prefs& prefs, const char* key, Apply&& apply) {
+    const int stored = prefs.getInt(key);
+    if (stored == 1 || stored == 0) apply(stored == 1);
+}
+
 constexpr const char* kMenuScene = "MainMenu";
 constexpr const char* kGameplayScene = "test gameplay";
 
@@ -93,43 +100,22 @@ void SoundsManager::setListenerPaused(bool on) { world().service<eng::Audio>().s
 void SoundsManager::setListenerVolume(float v) { world().service<eng::Audio>().setListenerVolume(v); }
 
 void SoundsManager::MusicBehaviour() {
-    switch (world().prefs().getInt("Music")) {
-    case 1:
-        playMusic(MusicSource);
-        show(MusicToggle, true);
-        break;
-    case 0:
-        pauseMusic(MusicSource);
-        show(MusicToggle, false);
-        break;
-    default: break;
-    }
+    onStoredSwitch(world().prefs(), "Music", [this](bool on) {
+        if (on) playMusic(MusicSource);
+        else pauseMusic(MusicSource);
+        show(MusicToggle, on);
+    });
 }
 
 void SoundsManager::SoundBehaviour() {
-    switch (world().prefs().getInt("Sound")) {
-    case 1:
-        setListenerVolume(1.0f);
-        show(SoundToggle, true);
-        break;
-    case 0:
-        setListenerVolume(0.0f);
-        show(SoundToggle, false);
-        break;
-    default: break;
-    }
+    onStoredSwitch(world().prefs(), "Sound", [this](bool on) {
+        setListenerVolume(on ? 1.0f : 0.0f);
+        show(SoundToggle, on);
+    });
 }
 
 void SoundsManager::VibrationBehaviour() {
-    switch (world().prefs().getInt("Vibration")) {
-    case 1:
-        show(VibrationToggle, true);
-        break;
-    case 0:
-        show(VibrationToggle, false);
-        break;
-    default: break;
-    }
+    onStoredSwitch(world().prefs(), "Vibration", [this](bool on) { show(VibrationToggle, on); });
 }
 
 void SoundsManager::OnMusicSource(bool IsPlay) {

@@ -189,7 +189,7 @@ TEST_F(Sounds, EffectCues) {
         SCOPED_TRACE(c.cue);
         SetUp();
         startMenu();
-        sm().Play_Sound(static_cast<SoundsLocation>(c.cue));
+        sm().call("Play_Sound", c.cue);  // as menu buttons name it
         EXPECT_EQ(audio().listenerPaused(), c.listenerPaused);
         for (const char* s : {"Button", "PlayButton", "NextButton", "Complete", "Fail", "Pickup"})
             EXPECT_EQ(src(s).isPlaying(), c.plays && std::string(c.plays) == s) << s;
