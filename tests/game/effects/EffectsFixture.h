@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenService.h"
@@ -34,6 +35,13 @@ struct EffectsTest : ::testing::Test {
     }
     void step(float seconds) { run(*w, seconds, kFrame); }
     void frame() { w->frame(kFrame); }
+
+    // Whether the debug log holds exactly this line.
+    bool logged(const std::string& line) const {
+        for (const eng::LogLine& l : w->log().lines())
+            if (l.text == line) return true;
+        return false;
+    }
 
     static eng::Vec3 pos(const eng::GameObject* g) { return g->transform().localPosition(); }
     static eng::Vec3 angles(const eng::GameObject* g) { return g->transform().localEulerAngles(); }

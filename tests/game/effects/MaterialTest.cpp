@@ -60,7 +60,7 @@ TEST_F(EffectsSurfaces, BackgroundScrollsTheSharedMaterialAndPutsItBackWhenSwitc
     EXPECT_NEAR(road->mainTextureOffset().x, 0.25f, 1e-5f);
     EXPECT_EQ(road->mainTextureOffset().y, 0.0f);
     EXPECT_EQ(hills->getComponent<eng::MeshRenderer>()->sharedMaterial(), road);  // scrolls with it
-    EXPECT_TRUE(w->log().contains("X1 :0.25"));
+    EXPECT_TRUE(logged("X1 :0.25"));
     step(4.0f);
     EXPECT_NEAR(road->mainTextureOffset().x, 0.25f, 1e-4f);  // wrapped: 1.25 is 0.25
 

@@ -16,10 +16,13 @@
 #include "game/effects/container.h"
 #include "game/effects/dogdown.h"
 #include "game/effects/dogmove.h"
+#include "game/effects/downpos.h"
 #include "game/effects/loadingrota.h"
 #include "game/effects/moneybox.h"
 #include "game/effects/moob.h"
 #include "game/effects/move12.h"
+#include "game/effects/moveTOO.h"
+#include "game/effects/updown.h"
 #include "game/effects/updown1.h"
 #include "game/effects/whelling.h"
 #include "game/effects/xxroatation.h"
@@ -209,6 +212,52 @@ TEST_F(Effects, MoneyBoxWobbleFollowsGameTimeAndStandsWhileItIsHeld) {
     w->time().setTimeScale(1);
     step(0.25f);
     EXPECT_NEAR(angles(box).x, std::sin(5 * (t + 0.25f)), 1e-4f);
+}
+
+TEST_F(Effects, SceneSetRotationRunsOnceWithTheScenesKeys) {
+    eng::GameObject* g = make("lever");
+    auto* turn = g->addComponent<game::moveTOO>();
+    turn->axis = "y";
+    turn->value = 90;
+    turn->timeOrSpeed = "time";
+    turn->ThatValueTime = 2;
+    turn->delay = 1;
+    frame();
+    const eng::Tween* t = tween(g, TweenKind::rotate);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->changes(Y));
+    EXPECT_EQ(t->length(), 2.0f);
+    EXPECT_EQ(t->delay(), 1.0f);
+    EXPECT_EQ(t->loopType(), LoopType::none);  // its loop key holds a curve
+    EXPECT_TRUE(t->isLocal());
+    step(3.0f);
+    EXPECT_EQ(angles(g).y, 90.0f);
+    EXPECT_EQ(tween(g, TweenKind::rotate), nullptr);
+}
+
+TEST_F(Effects, TinyRiseOnlyInLevelsTwoAndEleven) {
+    for (int level : {2, 3, 11}) {
+        gm().i_CurrentLevel = level;
+        eng::GameObject* g = make("step");
+        g->addComponent<game::updown>();
+        frame();
+        const eng::Tween* t = tween(g, TweenKind::move);
+        if (level == 3) {
+            EXPECT_EQ(t, nullptr);
+        } else {
+            ASSERT_NE(t, nullptr) << level;
+            EXPECT_NEAR(t->length(), 0.00034f / 0.003f, 1e-4f);
+            EXPECT_EQ(t->to().y, 0.00034f);
+        }
+        w->destroy(g);
+    }
+}
+
+TEST_F(Effects, FixedPlaceIsSetAtTheStart) {
+    eng::GameObject* g = make("cargo", {5, 5, 5});
+    g->addComponent<game::downpos>();
+    frame();
+    EXPECT_EQ(pos(g), Vec3(2.46f, -0.452f, 1.514f));
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "game/effects/SortMyWayPim.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <tuple>
+
+#include "engine/core/Register.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kNoCode = -1;  // a name shorter than three characters: outside every range
+
+// The first three UTF-16 code units of a UTF-8 name.
+std::array<int, 3> firstCodes(const std::string& name) {
+    std::array<int, 3> codes{kNoCode, kNoCode, kNoCode};
+    std::size_t at = 0, n = 0;
+    while (n < codes.size() && at < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        std::uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (int k = 1; k <= extra && at + static_cast<std::size_t>(k) < name.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(name[at + static_cast<std::size_t>(k)]) & 0x3Fu);
+        at += static_cast<std::size_t>(extra) + 1;
+        if (cp >= 0x10000) {  // a surrogate pair
+            cp -= 0x10000;
+            codes[n++] = static_cast<int>(0xD800 + (cp >> 10));
+            if (n < codes.size()) codes[n++] = static_cast<int>(0xDC00 + (cp & 0x3FF));
+        } else {
+            codes[n++] = static_cast<int>(cp);
+        }
+    }
+    return codes;
+}
+
+}  // namespace
+
+void SortMyWayPim::start() {
+    total_length = static_cast<int>(gameObject()->children().size());
+    const auto n = static_cast<std::size_t>(total_length);
+    array1.assign(n, {});
+    array2.assign(n, kNoCode);
+    array3.assign(n, kNoCode);
+    array4.assign(n, kNoCode);
+    gameOBJS.clear();
+    gameOBJS.resize(n);
+    log().infof("{}", total_length);
+    invoke("sorter_alpha", 0.5f);
+    invoke("sorter_alpha_next2", 5);
+}
+
+void SortMyWayPim::sorter_alpha() {
+    for (int k = 0; k < total_length; ++k) {
+        // The count is this object's own; `fromThis` may have fewer children.
+        eng::GameObject* child = fromThis ? fromThis->child(k) : nullptr;
+        if (!child) continue;
+        const auto i = static_cast<std::size_t>(k);
+        array1[i] = child->name();
+        const std::array<int, 3> codes = firstCodes(child->name());
+        array2[i] = codes[0];
+        array3[i] = codes[1];
+        array4[i] = codes[2];
+        gameOBJS.set(i, child);
+    }
+}
+
+void SortMyWayPim::sorter_alpha_next2() {
+    // Every code within range, ordered by the three codes and, for equal codes, by child index:
+    // the same moves in the same order as a pass per code triple over the children.
+    auto inRange = [&](int c) { return c >= min_ACCII && c < max_ACCII; };
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(total_length) && k < array2.size(); ++k)
+        if (inRange(array2[k]) && inRange(array3[k]) && inRange(array4[k])) order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::tie(array2[a], array3[a], array4[a]) < std::tie(array2[b], array3[b], array4[b]);
+    });
+    for (std::size_t k : order) {
+        eng::GameObject* child = gameOBJS.at(static_cast<std::ptrdiff_t>(k));
+        if (!child) continue;
+        if (eng::GameObject* parent = world().find(NameOfParent)) child->setParent(parent);
+    }
+}
+
+ENG_COMPONENT(SortMyWayPim, eng::Behaviour) {
+    c.field("fromThis", &SortMyWayPim::fromThis);
+    c.field("NameOfParent", &SortMyWayPim::NameOfParent);
+    c.field("min_ACCII", &SortMyWayPim::min_ACCII);
+    c.field("max_ACCII", &SortMyWayPim::max_ACCII);
+    c.op("sorter_alpha", &SortMyWayPim::sorter_alpha);
+    c.op("sorter_alpha_next2", &SortMyWayPim::sorter_alpha_next2);
+}
+
+}  // namespace game

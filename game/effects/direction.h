@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+// Carried by the scenes; it does nothing.
+class direction : public eng::Behaviour {};
+
+}  // namespace game
