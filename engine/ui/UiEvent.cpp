@@ -1,5 +1,7 @@
 #include "engine/ui/UiEvent.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -28,7 +30,7 @@ void detail::readBindings(std::vector<EventBinding>& out, const nlohmann::json& 
     if (!v.is_array()) throw FieldError("expected an array of bindings, found " + jsonTypeName(v));
     std::vector<EventBinding> read;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string at = "[" + std::to_string(i) + "]";
+        const std::string at = fmt::format("[{}]", i);
         const nlohmann::json& e = v[i];
         if (!e.is_object()) throw FieldError("expected a binding object, found " + jsonTypeName(e), at);
         for (auto& [k, x] : e.items())
