@@ -1,14 +1,13 @@
 #include "game/effects/ButtonEffect.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
 void ButtonEffect::start() {
     transform()->rotate({0, 0, 5});
-    eng::rotateTo(*gameObject(), {{"z", -5}, {"loopType", eng::LoopType::pingPong}, {"speed", 45},
-                                  {"easeType", eng::EaseType::linear}});
+    turnTo(*gameObject(), "z", -5, 45, eng::LoopType::pingPong, false);
 }
 
 ENG_COMPONENT(ButtonEffect, eng::Behaviour) {}

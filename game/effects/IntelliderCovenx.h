@@ -1,17 +1,9 @@
 #pragma once
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "game/effects/IntelliderCircle.h"
 
 namespace game {
 
-// Keeps its child "collider" facing the light "2DLight".
-class IntelliderCovenx : public eng::Behaviour {
-public:
-    eng::Ref<eng::GameObject> LightTarget;
-    eng::Ref<eng::GameObject> mCollider;
-
-    void start() override;
-    void update() override;
-};
+// The convex shape's collider: it faces the light exactly as the circle's does.
+class IntelliderCovenx : public IntelliderCircle {};
 
 }  // namespace game

@@ -1,17 +1,11 @@
 #include "game/effects/LoopRotate.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void LoopRotate::start() {
-    eng::rotateTo(*gameObject(), {{"z", 1080},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"speed", 5},
-                                  {"islocal", true},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void LoopRotate::start() { turnTo(*gameObject(), "z", 1080, 5, eng::LoopType::loop, true); }
 
 ENG_COMPONENT(LoopRotate, eng::Behaviour) {}
 

@@ -1,13 +1,12 @@
 #include "game/effects/LoopRotatePim.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
 void LoopRotatePim::start() {
-    eng::rotateTo(*gameObject(), {{"y", 1080}, {"loopType", eng::LoopType::loop}, {"speed", speed},
-                                  {"easeType", eng::EaseType::linear}});
+    turnTo(*gameObject(), "y", 1080, speed, eng::LoopType::loop, false);
 }
 
 ENG_COMPONENT(LoopRotatePim, eng::Behaviour) { c.field("speed", &LoopRotatePim::speed); }

@@ -2,13 +2,14 @@
 
 #include "engine/core/Register.h"
 #include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
 namespace {
-constexpr float kStill = 0.3f;    // below this the pedal stands
-constexpr float kFast = 10.0f;    // from here the run is retimed
-constexpr float kQuick = 20.0f;   // from here (or at exactly kFast) the quickest run
+constexpr float kStill = 0.3f;   // below this the pedal stands
+constexpr float kFast = 10.0f;   // from here the run is retimed
+constexpr float kQuick = 20.0f;  // from here (or at exactly kFast) the quickest run
 constexpr float kCheckEvery = 0.5f;
 
 // Seconds for the whole spin at a speed of kFast or more.
@@ -16,8 +17,7 @@ float runLength(float s) { return s > kFast && s < kQuick ? 360.0f : 225.0f; }
 }  // namespace
 
 void LoopRotate_X::start() {
-    eng::rotateTo(*gameObject(), {{"x", 108000}, {"loopType", eng::LoopType::loop}, {"speed", 200},
-                                  {"easeType", eng::EaseType::linear}, {"isLocal", true}});
+    turnTo(*gameObject(), "x", 108000, 200, eng::LoopType::loop, true);
     rotate_round();
 }
 

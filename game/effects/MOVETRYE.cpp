@@ -1,15 +1,11 @@
 #include "game/effects/MOVETRYE.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void MOVETRYE::start() {
-    eng::rotateTo(
-        *gameObject(),
-        {{"X", -1080}, {"loopType", eng::LoopType::loop}, {"speed", 35}, {"easeType", eng::EaseType::linear}});
-}
+void MOVETRYE::start() { turnTo(*gameObject(), "X", -1080, 35, eng::LoopType::loop, false); }
 
 ENG_COMPONENT(MOVETRYE, eng::Behaviour) {}
 

@@ -1,14 +1,13 @@
 #include "game/effects/Rotation.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
 void Rotation::start() {
     transform()->rotate({0, 0, 5});
-    eng::rotateTo(*gameObject(), {{"z", -15000}, {"loopType", eng::LoopType::none}, {"speed", 20},
-                                  {"easeType", eng::EaseType::linear}});
+    turnTo(*gameObject(), "z", -15000, 20, eng::LoopType::none, false);
 }
 
 ENG_COMPONENT(Rotation, eng::Behaviour) {}

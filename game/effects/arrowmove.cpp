@@ -1,14 +1,11 @@
 #include "game/effects/arrowmove.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void arrowmove::start() {
-    eng::moveTo(*gameObject(), {{"y", -1.05f}, {"loopType", eng::LoopType::loop}, {"islocal", true}, {"speed", 0.5f},
-                                {"easeType", eng::EaseType::linear}});
-}
+void arrowmove::start() { bobTo(*gameObject(), -1.05f, 0.5f, eng::LoopType::loop); }
 
 ENG_COMPONENT(arrowmove, eng::Behaviour) {}
 

@@ -1,15 +1,11 @@
 #include "game/effects/cartrye.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void cartrye::start() {
-    eng::rotateTo(
-        *gameObject(),
-        {{"X", -1080}, {"loopType", eng::LoopType::loop}, {"speed", 300}, {"easeType", eng::EaseType::linear}});
-}
+void cartrye::start() { turnTo(*gameObject(), "X", -1080, 300, eng::LoopType::loop, false); }
 
 ENG_COMPONENT(cartrye, eng::Behaviour) {}
 

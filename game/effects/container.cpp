@@ -1,15 +1,11 @@
 #include "game/effects/container.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
 #include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void container::start() {
-    eng::moveTo(*gameObject(), {{"y", 3.7f}, {"loopType", eng::LoopType::pingPong}, {"islocal", true}, {"speed", 0.25f},
-                                {"easeType", eng::EaseType::linear}});
-}
+void container::start() { bobTo(*gameObject(), 3.7f, 0.25f, eng::LoopType::pingPong); }
 
 void container::update() { wobble(*transform(), 7, time().time()); }
 

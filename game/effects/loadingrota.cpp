@@ -1,15 +1,11 @@
 #include "game/effects/loadingrota.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void loadingrota::start() {
-    eng::rotateTo(
-        *gameObject(),
-        {{"z", -1080}, {"loopType", eng::LoopType::loop}, {"speed", 100}, {"easeType", eng::EaseType::linear}});
-}
+void loadingrota::start() { turnTo(*gameObject(), "z", -1080, 100, eng::LoopType::loop, false); }
 
 ENG_COMPONENT(loadingrota, eng::Behaviour) {}
 

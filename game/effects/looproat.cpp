@@ -1,18 +1,12 @@
 #include "game/effects/looproat.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
 #include "game/effects/ChainStep.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void looproat::start() {
-    eng::rotateTo(*gameObject(), {{"x", 1080},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"islocal", true},
-                                  {"speed", 30},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void looproat::start() { turnTo(*gameObject(), "x", 1080, 30, eng::LoopType::loop, true); }
 
 void looproat::startMoving() { chainStep(*gameObject(), eng::TweenKind::rotate, "x", -20, 55, 0.5f, "moveDown"); }
 

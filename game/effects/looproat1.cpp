@@ -1,18 +1,12 @@
 #include "game/effects/looproat1.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
 #include "game/effects/ChainStep.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void looproat1::start() {
-    eng::moveTo(*gameObject(), {{"y", 4},
-                                {"loopType", eng::LoopType::loop},
-                                {"islocal", true},
-                                {"speed", 1},
-                                {"easeType", eng::EaseType::linear}});
-}
+void looproat1::start() { bobTo(*gameObject(), 4, 1, eng::LoopType::loop); }
 
 void looproat1::startMoving() { chainStep(*gameObject(), eng::TweenKind::rotate, "x", -100, 55, 0.5f, "moveDown"); }
 

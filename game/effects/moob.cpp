@@ -1,14 +1,11 @@
 #include "game/effects/moob.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void moob::start() {
-    eng::moveTo(*gameObject(), {{"y", 4.3f}, {"loopType", eng::LoopType::loop}, {"islocal", true}, {"speed", 0.25f},
-                                {"easeType", eng::EaseType::linear}});
-}
+void moob::start() { bobTo(*gameObject(), 4.3f, 0.25f, eng::LoopType::loop); }
 
 ENG_COMPONENT(moob, eng::Behaviour) {}
 

@@ -1,14 +1,11 @@
 #include "game/effects/move12.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void move12::start() {
-    eng::moveTo(*gameObject(), {{"y", 30}, {"loopType", eng::LoopType::loop}, {"islocal", true}, {"speed", 6},
-                                {"easeType", eng::EaseType::linear}});
-}
+void move12::start() { bobTo(*gameObject(), 30, 6, eng::LoopType::loop); }
 
 ENG_COMPONENT(move12, eng::Behaviour) {}
 

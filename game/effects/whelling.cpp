@@ -1,17 +1,11 @@
 #include "game/effects/whelling.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void whelling::start() {
-    eng::rotateTo(*gameObject(), {{"z", -1080},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"speed", 500},
-                                  {"islocal", true},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void whelling::start() { turnTo(*gameObject(), "z", -1080, 500, eng::LoopType::loop, true); }
 
 ENG_COMPONENT(whelling, eng::Behaviour) {}
 

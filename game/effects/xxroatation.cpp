@@ -1,17 +1,11 @@
 #include "game/effects/xxroatation.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void xxroatation::start() {
-    eng::rotateTo(*gameObject(), {{"x", 10800},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"speed", 150},
-                                  {"islocal", true},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void xxroatation::start() { turnTo(*gameObject(), "x", 10800, 150, eng::LoopType::loop, true); }
 
 ENG_COMPONENT(xxroatation, eng::Behaviour) {}
 

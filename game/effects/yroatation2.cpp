@@ -1,17 +1,11 @@
 #include "game/effects/yroatation2.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void yroatation2::start() {
-    eng::rotateTo(*gameObject(), {{"y", 1080},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"speed", 100},
-                                  {"islocal", true},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void yroatation2::start() { turnTo(*gameObject(), "y", 1080, 100, eng::LoopType::loop, true); }
 
 ENG_COMPONENT(yroatation2, eng::Behaviour) {}
 

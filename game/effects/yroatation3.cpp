@@ -1,17 +1,11 @@
 #include "game/effects/yroatation3.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void yroatation3::start() {
-    eng::rotateTo(*gameObject(), {{"y", 1080},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"speed", 25},
-                                  {"islocal", true},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void yroatation3::start() { turnTo(*gameObject(), "y", 1080, 25, eng::LoopType::loop, true); }
 
 ENG_COMPONENT(yroatation3, eng::Behaviour) {}
 

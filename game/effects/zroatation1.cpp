@@ -1,17 +1,11 @@
 #include "game/effects/zroatation1.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void zroatation1::start() {
-    eng::rotateTo(*gameObject(), {{"z", 1080},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"speed", 200},
-                                  {"islocal", true},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void zroatation1::start() { turnTo(*gameObject(), "z", 1080, 200, eng::LoopType::loop, true); }
 
 ENG_COMPONENT(zroatation1, eng::Behaviour) {}
 

@@ -1,17 +1,11 @@
 #include "game/effects/zroatation2.h"
 
 #include "engine/core/Register.h"
-#include "engine/tween/TweenService.h"
+#include "game/effects/EffectHelpers.h"
 
 namespace game {
 
-void zroatation2::start() {
-    eng::rotateTo(*gameObject(), {{"z", -1080},
-                                  {"loopType", eng::LoopType::loop},
-                                  {"speed", 50},
-                                  {"islocal", true},
-                                  {"easeType", eng::EaseType::linear}});
-}
+void zroatation2::start() { turnTo(*gameObject(), "z", -1080, 50, eng::LoopType::loop, true); }
 
 ENG_COMPONENT(zroatation2, eng::Behaviour) {}
 

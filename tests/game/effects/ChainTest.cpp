@@ -24,7 +24,7 @@ struct Travel {
 };
 
 template <class Prop>
-Travel follow(test::EffectsTest& t, float seconds, Vec3 at = {0, 0, 0}) {
+Travel follow(test::EffectsTest& t, float seconds, Vec3 at) {
     eng::GameObject* g = t.make("prop", at);
     g->addComponent<Prop>();
     Travel tr;
@@ -43,26 +43,24 @@ Travel follow(test::EffectsTest& t, float seconds, Vec3 at = {0, 0, 0}) {
 }
 
 struct JackCase {
+    const char* member;
+    Travel (*follow)(test::EffectsTest&, float, Vec3);
     int level;
     float high, low, rest;
 };
 
 TEST_F(Effects, JacksGoBetweenTheirLevelsHeightsAndRestAtTheLowerEnd) {
-    const JackCase jack[] = {{3, -0.5f, -1.45f, 0.5f}, {4, -0.5f, -1.4f, 0.5f}};
-    for (const JackCase& c : jack) {
+    const JackCase cases[] = {
+        {"jack", follow<game::jack>, 3, -0.5f, -1.45f, 0.5f},  {"jack", follow<game::jack>, 4, -0.5f, -1.4f, 0.5f},
+        {"jack1", follow<game::jack1>, 7, 0.7f, -0.2f, 0.2f},  {"jack1", follow<game::jack1>, 6, -0.2f, -1.3f, 0.2f},
+        {"jack1", follow<game::jack1>, 1, -0.5f, -1.25f, 0.3f},
+    };
+    for (const JackCase& c : cases) {
         gm().i_CurrentLevel = c.level;
-        Travel tr = follow<game::jack>(*this, 4.0f, {0, c.low, 0});
-        EXPECT_NEAR(tr.high, c.high, 1e-4f) << "jack level " << c.level;
-        EXPECT_NEAR(tr.low, c.low, 1e-4f) << "jack level " << c.level;
-        EXPECT_NEAR(tr.longestRestAtLow, c.rest, 2 * test::kFrame) << "jack level " << c.level;
-    }
-    const JackCase jack1[] = {{7, 0.7f, -0.2f, 0.2f}, {6, -0.2f, -1.3f, 0.2f}, {1, -0.5f, -1.25f, 0.3f}};
-    for (const JackCase& c : jack1) {
-        gm().i_CurrentLevel = c.level;
-        Travel tr = follow<game::jack1>(*this, 4.0f, {0, c.low, 0});
-        EXPECT_NEAR(tr.high, c.high, 1e-4f) << "jack1 level " << c.level;
-        EXPECT_NEAR(tr.low, c.low, 1e-4f) << "jack1 level " << c.level;
-        EXPECT_NEAR(tr.longestRestAtLow, c.rest, 2 * test::kFrame) << "jack1 level " << c.level;
+        Travel tr = c.follow(*this, 4.0f, {0, c.low, 0});
+        EXPECT_NEAR(tr.high, c.high, 1e-4f) << c.member << " level " << c.level;
+        EXPECT_NEAR(tr.low, c.low, 1e-4f) << c.member << " level " << c.level;
+        EXPECT_NEAR(tr.longestRestAtLow, c.rest, 2 * test::kFrame) << c.member << " level " << c.level;
     }
 }
 
@@ -145,16 +143,11 @@ struct Drive {
     float z, seconds;
 };
 
-template <class T>
-void add(eng::GameObject& g) {
-    g.addComponent<T>();
-}
-
 TEST_F(Effects, VehiclesDrivenByNameKeepOneLoopingMove) {
     const Drive drives[] = {
-        {"Model_Truck", add<game::CYCLEMOVE>, 208, 90},
-        {"Car_7", add<game::carmove2>, 210, 25},
-        {"Car_6", add<game::carsmove1>, 460.5f, 15},
+        {"Model_Truck", test::attach<game::CYCLEMOVE>, 208, 90},
+        {"Car_7", test::attach<game::carmove2>, 210, 25},
+        {"Car_6", test::attach<game::carsmove1>, 460.5f, 15},
     };
     for (const Drive& d : drives) {
         eng::GameObject* vehicle = make(d.vehicle, {0, 0, 10});

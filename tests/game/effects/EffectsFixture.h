@@ -14,6 +14,12 @@ namespace test {
 // A frame of 1/64 s is exact in binary, so waits and run lengths add up without drift.
 inline constexpr float kFrame = 1.0f / 64.0f;
 
+// Adds a component of type T; tables of cases name their member by this.
+template <class T>
+void attach(eng::GameObject& g) {
+    g.addComponent<T>();
+}
+
 struct EffectsTest : ::testing::Test {
     std::unique_ptr<eng::World> w;
 

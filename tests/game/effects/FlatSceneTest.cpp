@@ -80,19 +80,14 @@ TEST_F(Effects, CastersWithoutASquareStillLetTheLineFall) {
     EXPECT_NEAR(line->transform().position().y, -1.8f, 1e-4f);
 }
 
-template <class T>
-void add(eng::GameObject& g) {
-    g.addComponent<T>();
-}
-
 TEST_F(Effects, LightFacingChildrenTurnTheirUpAxisToTheLight) {
     struct Member {
         const char* child;
         void (*attach)(eng::GameObject&);
     };
-    const Member members[] = {{"collider", add<game::IntelliderCircle>},
-                              {"collider", add<game::IntelliderCovenx>},
-                              {"smooth", add<game::SmoothShadowFollow>}};
+    const Member members[] = {{"collider", test::attach<game::IntelliderCircle>},
+                              {"collider", test::attach<game::IntelliderCovenx>},
+                              {"smooth", test::attach<game::SmoothShadowFollow>}};
     for (const Member& m : members) {
         eng::GameObject* holder = make("holder", {1, 1, 0});
         eng::GameObject* child = make(m.child, {0, 0, 0}, holder);

@@ -142,11 +142,6 @@ TEST_F(Effects, MarkerEnabledASecondTimeStartsNoSecondPulse) {
     EXPECT_NEAR(t->elapsed(), 0.25f, 1e-4f);
 }
 
-template <class T>
-void add(eng::GameObject& g) {
-    g.addComponent<T>();
-}
-
 struct FixedPulse {
     const char* member;
     void (*attach)(eng::GameObject&);
@@ -156,9 +151,9 @@ struct FixedPulse {
 
 TEST_F(Effects, FixedPulsesSwingToTheirUniformScale) {
     const FixedPulse pulses[] = {
-        {"ScaleBtnEffect", add<game::ScaleBtnEffect>, 1.05f, 0.5f, eng::EaseType::easeInOutCubic},
-        {"ScaleBtnEffect1", add<game::ScaleBtnEffect1>, 1.1f, 1.5f, eng::EaseType::easeInOutExpo},
-        {"timescale", add<game::timescale>, 2.9f, 1.0f, eng::EaseType::easeOutElastic},
+        {"ScaleBtnEffect", test::attach<game::ScaleBtnEffect>, 1.05f, 0.5f, eng::EaseType::easeInOutCubic},
+        {"ScaleBtnEffect1", test::attach<game::ScaleBtnEffect1>, 1.1f, 1.5f, eng::EaseType::easeInOutExpo},
+        {"timescale", test::attach<game::timescale>, 2.9f, 1.0f, eng::EaseType::easeOutElastic},
     };
     for (const FixedPulse& p : pulses) {
         eng::GameObject* g = make(p.member);

@@ -39,11 +39,7 @@ using eng::LoopType;
 using eng::TweenKind;
 using eng::Vec3;
 using Effects = test::EffectsTest;
-
-template <class T>
-void add(eng::GameObject& g) {
-    g.addComponent<T>();
-}
+using test::attach;
 
 struct Expect {
     const char* member;
@@ -87,22 +83,22 @@ constexpr auto M = TweenKind::move;
 TEST_F(Effects, SpinMembersTurnTheirObjectByTheirTable) {
     // A target several turns away is brought one turn nearer by the library (1080 runs 720 degrees).
     const Expect spins[] = {
-        {"whelling", add<game::whelling>, R, {Z}, Vec3(0, 0, -720), 720 / 500.0f, LoopType::loop, true},
-        {"xxroatation", add<game::xxroatation>, R, {X}, Vec3(10440, 0, 0), 10440 / 150.0f, LoopType::loop, true},
-        {"yroatation2", add<game::yroatation2>, R, {Y}, Vec3(0, 720, 0), 720 / 100.0f, LoopType::loop, true},
-        {"yroatation3", add<game::yroatation3>, R, {Y}, Vec3(0, 720, 0), 720 / 25.0f, LoopType::loop, true},
-        {"zroatation1", add<game::zroatation1>, R, {Z}, Vec3(0, 0, 720), 720 / 200.0f, LoopType::loop, true},
-        {"zroatation2", add<game::zroatation2>, R, {Z}, Vec3(0, 0, -720), 720 / 50.0f, LoopType::loop, true},
-        {"zroatation3", add<game::zroatation3>, R, {Z}, Vec3(0, 0, 720), 720 / 50.0f, LoopType::loop, true},
-        {"LoopRotate", add<game::LoopRotate>, R, {Z}, Vec3(0, 0, 720), 720 / 5.0f, LoopType::loop, true},
-        {"LoopRotatePim", add<game::LoopRotatePim>, R, {Y}, Vec3(0, 720, 0), 720 / 50.0f, LoopType::loop, false},
-        {"MOVETRYE", add<game::MOVETRYE>, R, {X}, Vec3(-720, 0, 0), 720 / 35.0f, LoopType::loop, false},
-        {"cartrye", add<game::cartrye>, R, {X}, Vec3(-720, 0, 0), 720 / 300.0f, LoopType::loop, false},
-        {"loadingrota", add<game::loadingrota>, R, {Z}, Vec3(0, 0, -720), 720 / 100.0f, LoopType::loop, false},
+        {"whelling", attach<game::whelling>, R, {Z}, Vec3(0, 0, -720), 720 / 500.0f, LoopType::loop, true},
+        {"xxroatation", attach<game::xxroatation>, R, {X}, Vec3(10440, 0, 0), 10440 / 150.0f, LoopType::loop, true},
+        {"yroatation2", attach<game::yroatation2>, R, {Y}, Vec3(0, 720, 0), 720 / 100.0f, LoopType::loop, true},
+        {"yroatation3", attach<game::yroatation3>, R, {Y}, Vec3(0, 720, 0), 720 / 25.0f, LoopType::loop, true},
+        {"zroatation1", attach<game::zroatation1>, R, {Z}, Vec3(0, 0, 720), 720 / 200.0f, LoopType::loop, true},
+        {"zroatation2", attach<game::zroatation2>, R, {Z}, Vec3(0, 0, -720), 720 / 50.0f, LoopType::loop, true},
+        {"zroatation3", attach<game::zroatation3>, R, {Z}, Vec3(0, 0, 720), 720 / 50.0f, LoopType::loop, true},
+        {"LoopRotate", attach<game::LoopRotate>, R, {Z}, Vec3(0, 0, 720), 720 / 5.0f, LoopType::loop, true},
+        {"LoopRotatePim", attach<game::LoopRotatePim>, R, {Y}, Vec3(0, 720, 0), 720 / 50.0f, LoopType::loop, false},
+        {"MOVETRYE", attach<game::MOVETRYE>, R, {X}, Vec3(-720, 0, 0), 720 / 35.0f, LoopType::loop, false},
+        {"cartrye", attach<game::cartrye>, R, {X}, Vec3(-720, 0, 0), 720 / 300.0f, LoopType::loop, false},
+        {"loadingrota", attach<game::loadingrota>, R, {Z}, Vec3(0, 0, -720), 720 / 100.0f, LoopType::loop, false},
         // The nudge of 5 degrees comes first: the runs start there.
-        {"Rotation", add<game::Rotation>, R, {Z}, Vec3(0, 0, -14640), 14645 / 20.0f, LoopType::none, false},
-        {"ButtonEffect", add<game::ButtonEffect>, R, {Z}, Vec3(0, 0, -5), 10 / 45.0f, LoopType::pingPong, false},
-        {"updown1", add<game::updown1>, R, {X}, Vec3(80, 0, 0), 80 / 30.0f, LoopType::pingPong, true,
+        {"Rotation", attach<game::Rotation>, R, {Z}, Vec3(0, 0, -14640), 14645 / 20.0f, LoopType::none, false},
+        {"ButtonEffect", attach<game::ButtonEffect>, R, {Z}, Vec3(0, 0, -5), 10 / 45.0f, LoopType::pingPong, false},
+        {"updown1", attach<game::updown1>, R, {X}, Vec3(80, 0, 0), 80 / 30.0f, LoopType::pingPong, true,
          EaseType::linear, 5},
     };
     for (const Expect& e : spins) check(*this, e);
@@ -110,14 +106,14 @@ TEST_F(Effects, SpinMembersTurnTheirObjectByTheirTable) {
 
 TEST_F(Effects, BobbingAndWalkingMembersMoveTheirObjectByTheirTable) {
     const Expect moves[] = {
-        {"arrowmove", add<game::arrowmove>, M, {Y}, Vec3(0, -1.05f, 0), 1.05f / 0.5f, LoopType::loop, true},
-        {"moob", add<game::moob>, M, {Y}, Vec3(0, 4.3f, 0), 4.3f / 0.25f, LoopType::loop, true},
-        {"move12", add<game::move12>, M, {Y}, Vec3(0, 30, 0), 30 / 6.0f, LoopType::loop, true},
-        {"moneybox", add<game::moneybox>, M, {Y}, Vec3(0, -0.505f, 0), 0.505f / 0.05f, LoopType::pingPong, true},
-        {"container", add<game::container>, M, {Y}, Vec3(0, 3.7f, 0), 3.7f / 0.25f, LoopType::pingPong, true},
-        {"dogmove", add<game::dogmove>, M, {Y, Z}, Vec3(0, 1.93f, -8), std::hypot(8.0f, 1.93f) / 1.5f,
+        {"arrowmove", attach<game::arrowmove>, M, {Y}, Vec3(0, -1.05f, 0), 1.05f / 0.5f, LoopType::loop, true},
+        {"moob", attach<game::moob>, M, {Y}, Vec3(0, 4.3f, 0), 4.3f / 0.25f, LoopType::loop, true},
+        {"move12", attach<game::move12>, M, {Y}, Vec3(0, 30, 0), 30 / 6.0f, LoopType::loop, true},
+        {"moneybox", attach<game::moneybox>, M, {Y}, Vec3(0, -0.505f, 0), 0.505f / 0.05f, LoopType::pingPong, true},
+        {"container", attach<game::container>, M, {Y}, Vec3(0, 3.7f, 0), 3.7f / 0.25f, LoopType::pingPong, true},
+        {"dogmove", attach<game::dogmove>, M, {Y, Z}, Vec3(0, 1.93f, -8), std::hypot(8.0f, 1.93f) / 1.5f,
          LoopType::none, true},
-        {"dogdown", add<game::dogdown>, M, {Y, Z}, Vec3(0, 0.07f, -23), std::hypot(23.0f, 0.07f) / 1.5f,
+        {"dogdown", attach<game::dogdown>, M, {Y, Z}, Vec3(0, 0.07f, -23), std::hypot(23.0f, 0.07f) / 1.5f,
          LoopType::none, true},
     };
     for (const Expect& e : moves) check(*this, e);
@@ -125,9 +121,9 @@ TEST_F(Effects, BobbingAndWalkingMembersMoveTheirObjectByTheirTable) {
 
 TEST_F(Effects, ArrowEffectsSwingTowardsWorldZeroDepthWhileTheyBob) {
     const Expect arrows[] = {
-        {"DownArrowEffect", add<game::DownArrowEffect>, M, {X, Y, Z}, Vec3(1, 1.8f, 0), 0.5f, LoopType::pingPong,
+        {"DownArrowEffect", attach<game::DownArrowEffect>, M, {X, Y, Z}, Vec3(1, 1.8f, 0), 0.5f, LoopType::pingPong,
          false, EaseType::easeOutSine},
-        {"LeftArrowEffect", add<game::LeftArrowEffect>, M, {X, Y, Z}, Vec3(1.2f, 2, 0), 0.5f, LoopType::pingPong,
+        {"LeftArrowEffect", attach<game::LeftArrowEffect>, M, {X, Y, Z}, Vec3(1.2f, 2, 0), 0.5f, LoopType::pingPong,
          false, EaseType::easeOutSine},
     };
     for (const Expect& e : arrows) check(*this, e, {1, 2, 5});
