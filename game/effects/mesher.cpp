@@ -1,6 +1,7 @@
 #include "game/effects/mesher.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +23,7 @@ bool mesher::prepare(eng::GameObject& g) {
         auto* collider = g.addComponent<eng::MeshCollider>();
         if (auto* filter = g.getComponent<eng::MeshFilter>()) collider->sharedMesh = filter->mesh;
     }
+    if (auto* controller = g.getComponent<eng::Animator>()) world().destroy(controller);
     if (auto* clips = g.getComponent<eng::Animation>()) world().destroy(clips);
     ++count_objects;
     for (eng::GameObject* c : g.children())

@@ -3,6 +3,7 @@
 
 #include "EffectsFixture.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
@@ -119,6 +120,7 @@ TEST_F(Effects, MesherGivesRenderedPartsAColliderStripsClipsAndStopsAtTheMarker)
     wheel->addComponent<eng::BoxCollider>();
     eng::GameObject* rig = make("rig", {}, wheel);
     rig->addComponent<eng::Animation>();
+    rig->addComponent<eng::Animator>();
     eng::GameObject* stop = make("ARasdasdasdROW__", {}, root);
     stop->addComponent<eng::MeshRenderer>();
     eng::GameObject* after = make("after", {}, root);
@@ -134,6 +136,7 @@ TEST_F(Effects, MesherGivesRenderedPartsAColliderStripsClipsAndStopsAtTheMarker)
     EXPECT_EQ(wheel->getComponents<eng::Collider>().size(), 1u);  // its box only
     EXPECT_EQ(rig->getComponent<eng::Collider>(), nullptr);
     EXPECT_EQ(rig->getComponent<eng::Animation>(), nullptr);
+    EXPECT_EQ(rig->getComponent<eng::Animator>(), nullptr);
     EXPECT_EQ(stop->getComponent<eng::Collider>(), nullptr);
     EXPECT_EQ(after->getComponent<eng::Collider>(), nullptr);
     EXPECT_NE(after->getComponent<eng::Animation>(), nullptr);
