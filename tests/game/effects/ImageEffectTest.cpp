@@ -1,4 +1,5 @@
 #include "EffectsFixture.h"
+#include "support/TestWorld.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -110,6 +111,11 @@ TEST_F(EffectsClay, WithoutImageEffectsOnTheDeviceItSwitchesItselfOff) {
 }
 
 TEST_F(Effects, WithoutItsShaderTheImagePassesThroughUnchanged) {
+    test::TempDir empty;  // a data folder without the shader and its backdrop
+    eng::WorldConfig c;
+    c.dataDir = empty.path();
+    c.prefsPath = ":memory:";
+    w = std::make_unique<eng::World>(c);
     eng::GameObject* g = make("cam");
     auto* cam = g->addComponent<eng::Camera>();
     auto* clay = g->addComponent<game::Clay_Shader>();
@@ -118,6 +124,16 @@ TEST_F(Effects, WithoutItsShaderTheImagePassesThroughUnchanged) {
     EXPECT_EQ(cam->image().content(), "camera cam");
     EXPECT_EQ(cam->image().drawnWith(), nullptr);
     EXPECT_EQ(clay->TimeX, 1.0f);
+}
+
+TEST_F(Effects, TheGameShipsTheShaderAndItsBackdrop) {
+    eng::GameObject* g = make("cam");
+    g->addComponent<eng::Camera>();
+    auto* clay = g->addComponent<game::Clay_Shader>();
+    frame();
+    ASSERT_NE(clay->SCShader, nullptr);
+    ASSERT_NE(clay->Texture2, nullptr);
+    EXPECT_EQ(clay->SCShader->textures.at("_MainTex2"), clay->Texture2);
 }
 
 }  // namespace
