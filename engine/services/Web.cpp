@@ -44,6 +44,13 @@ bool parseHttpUrl(std::string_view url, Address& a, std::string& error) {
         error = url.starts_with("https://") ? "https is not fetched, only plain http" : "not an http address";
         return false;
     }
+    // Spaces and control characters would end the request line early and let
+    // the address smuggle in headers of its own.
+    for (char ch : url)
+        if (static_cast<unsigned char>(ch) <= ' ' || ch == 0x7f) {
+            error = "the address holds spaces or control characters";
+            return false;
+        }
     url.remove_prefix(scheme.size());
     std::size_t slash = url.find('/');
     std::string_view hostPort = url.substr(0, slash);

@@ -96,6 +96,7 @@ TEST(WebFetch, FailsCleanlyWithoutAnAnswer) {
         {"http://127.0.0.1:1/", 2.0f, "cannot connect"},
         {"https://127.0.0.1/", 2.0f, "https is not fetched"},
         {"ftp://example.com/", 2.0f, "not an http address"},
+        {silent.url() + " HTTP/1.0\r\nX-Injected: 1\r\n", 2.0f, "spaces or control characters"},
     };
     auto w = test::makeWorld();
     for (const Case& c : cases) {
