@@ -111,3 +111,39 @@ void BM_LoadSceneFile(benchmark::State& state) {
 BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Whole frames of the gameplay scene with a level running (its briefing is
+// pressed by the scene itself after 4.5 s), and loading that scene.
+std::unique_ptr<eng::World> gameplayWorld() {
+    eng::WorldConfig c;
+    c.prefsPath = ":memory:";
+    auto w = std::make_unique<eng::World>(c);
+    if (!w->loadSceneNow(2)) return nullptr;
+    for (int i = 0; i < 60 * 6; ++i) w->frame(1.0f / 60.0f);
+    return w;
+}
+
+void BM_FrameOfGameplayScene(benchmark::State& state) {
+    auto w = gameplayWorld();
+    if (!w) {
+        state.SkipWithError("scene 2 did not load");
+        return;
+    }
+    for (auto _ : state) w->frame(1.0f / 60.0f);
+    state.SetLabel(std::to_string(w->objectCount()) + " objects, level running");
+}
+BENCHMARK(BM_FrameOfGameplayScene)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGameplayScene(benchmark::State& state) {
+    eng::WorldConfig c;
+    c.prefsPath = ":memory:";
+    eng::World w(c);
+    for (auto _ : state)
+        if (!w.loadSceneNow(2)) state.SkipWithError("scene 2 did not load");
+    state.SetLabel(std::to_string(w.objectCount()) + " objects");
+}
+BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
