@@ -9,13 +9,6 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
-float wrap360(float a) {
-    float r = std::fmod(a, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 360.0f) r -= 360.0f;
-    return r;
-}
-
 float nearestTurn(float angle, float hint) {
     float d = angle - hint;
     d -= 360.0f * std::round(d / 360.0f);
@@ -80,6 +73,12 @@ Quat lookRotation(const Vec3& dirIn, const Vec3& upIn) {
     Vec3 u = glm::cross(f, r);
     glm::mat3 m(r, u, f);
     return glm::normalize(glm::quat_cast(m));
+}
+
+float wrap360(float a) {
+    float r = std::fmod(a, 360.0f);
+    if (r < 0) r += 360.0f;
+    return r >= 360.0f ? r - 360.0f : r;
 }
 
 float moveTowards(float current, float target, float maxDelta) {

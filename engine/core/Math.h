@@ -45,5 +45,7 @@ Vec3 quatToEulerNear(const Quat& q, const Vec3& hint);
 Quat lookRotation(const Vec3& dir, const Vec3& up = axis::up);
 
 float moveTowards(float current, float target, float maxDelta);
+// An angle in degrees brought into [0, 360).
+float wrap360(float degrees);
 
 }  // namespace eng

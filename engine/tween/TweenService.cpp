@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kAxisKeys[3] = {"x", "y", "z"};
 
-float wrap360(float a) {
-    float r = std::fmod(a, 360.0f);
-    if (r < 0) r += 360.0f;
-    return r >= 360.0f ? r - 360.0f : r;
-}
-
 Vec3 readValue(TweenKind kind, bool local, const Transform& tr) {
     switch (kind) {
         case TweenKind::move: return local ? tr.localPosition() : tr.position();

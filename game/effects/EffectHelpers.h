@@ -4,13 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenArgs.h"
+#include "game/state/SceneRefs.h"
 
 namespace game {
-
-// Switches an object on or off; an empty reference is skipped.
-inline void setActive(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (g) g->setActive(on);
-}
 
 // A linear rotate tween of one axis of the object, at `speed` degrees a second;
 // in the object's local angles when `local`, else in its world angles.

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/effects/EffectHelpers.h"
+#include "game/state/SceneRefs.h"
 
 namespace eng {
 class World;
@@ -35,7 +35,7 @@ void setGroupScale(const eng::Ref<eng::GameObject>& group, float uniformScale);
 inline void hideGroup(const eng::Ref<eng::GameObject>& group) { setGroupScale(group, 0.0f); }
 inline void showGroup(const eng::Ref<eng::GameObject>& group) { setGroupScale(group, 1.0f); }
 void setGroupScale(const eng::RefList<eng::GameObject>& groups, std::initializer_list<int> which, float uniformScale);
-// Switches entries of a list on or off (setActive of one object is in EffectHelpers.h).
+// Switches entries of a list on or off (setActive of one object is in SceneRefs.h).
 void setActive(const eng::RefList<eng::GameObject>& objects, std::initializer_list<int> which, bool on);
 
 // The rigid body of an object made kinematic (frozen) or dynamic (released);

@@ -4,7 +4,6 @@
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
-#include "game/effects/EffectHelpers.h"
 #include "game/levelflow/MissionHelpers.h"
 #include "game/state/GameManager.h"
 

@@ -5,7 +5,6 @@
 #include "engine/packages/path/PathMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/effects/EffectHelpers.h"
 #include "game/levelflow/GameController.h"
 #include "game/levelflow/MissionHelpers.h"
 #include "game/state/GameManager.h"
