@@ -81,13 +81,13 @@ private:
     void RemoveInterstitialEvents();
     // The handler ids hooked to the current ads, so exactly these can be unhooked.
     struct InterstitialHooks {
-        eng::AdEvent<>::Id loaded = 0, opened = 0, closed = 0, left = 0;
-        eng::AdEvent<const std::string&>::Id failed = 0;
+        eng::Signal<>::Id loaded = 0, opened = 0, closed = 0, left = 0;
+        eng::Signal<const std::string&>::Id failed = 0;
     };
     struct RewardedHooks {
-        eng::AdEvent<>::Id loaded = 0, opening = 0, closed = 0;
-        eng::AdEvent<const std::string&>::Id failedToLoad = 0, failedToShow = 0;
-        eng::AdEvent<const eng::AdReward&>::Id earned = 0;
+        eng::Signal<>::Id loaded = 0, opening = 0, closed = 0;
+        eng::Signal<const std::string&>::Id failedToLoad = 0, failedToShow = 0;
+        eng::Signal<const eng::AdReward&>::Id earned = 0;
     };
     static InterstitialHooks interstitialHooks;
     static RewardedHooks rewardedHooks;

@@ -10,10 +10,6 @@
 
 namespace eng {
 
-// Events of an ad: handlers added and removed by id, raised on the main thread.
-template <class... A>
-using AdEvent = Signal<A...>;
-
 class SimulatedAdNetwork;
 
 struct AdReward {
@@ -41,10 +37,10 @@ public:
     // No further events come from a destroyed ad; it cannot be loaded again.
     void destroy();
 
-    AdEvent<> loaded;
-    AdEvent<const std::string&> failedToLoad;  // with the network's message
-    AdEvent<> opened;
-    AdEvent<> closed;
+    Signal<> loaded;
+    Signal<const std::string&> failedToLoad;  // with the network's message
+    Signal<> opened;
+    Signal<> closed;
 
 protected:
     Ad(std::weak_ptr<SimulatedAdNetwork> network, std::string unit, const char* format)
@@ -71,7 +67,7 @@ public:
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
 
-    AdEvent<> leftApplication;
+    Signal<> leftApplication;
 
 private:
     AdSize size_;
@@ -86,7 +82,7 @@ public:
     // Shows the ad if it has loaded (`opened`, later `closed`); otherwise does nothing but log.
     void show();
 
-    AdEvent<> leftApplication;
+    Signal<> leftApplication;
 };
 
 // A full-screen ad that rewards the viewer for watching it to its end.
@@ -97,8 +93,8 @@ public:
     // `failedToShow` instead when it has not loaded or cannot be shown.
     void show();
 
-    AdEvent<const std::string&> failedToShow;
-    AdEvent<const AdReward&> earnedReward;
+    Signal<const std::string&> failedToShow;
+    Signal<const AdReward&> earnedReward;
 };
 
 }  // namespace eng
