@@ -52,6 +52,7 @@ void Input::beginFrame() {
     for (State& s : keys_) s.down = s.up = false;
     for (State& s : buttons_) s.down = s.up = false;
     mouseTouchEnded_ = false;
+    inputString_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -66,6 +67,7 @@ bool Input::apply(const Event& e) {
         case Event::KeyPress: keys_[index(static_cast<Key>(e.code))].press(); break;
         case Event::KeyRelease: keys_[index(static_cast<Key>(e.code))].release(); break;
         case Event::MouseMove: mouse_ = e.pos; break;
+        case Event::Text: inputString_ += e.text; break;
         case Event::MousePress:
             if (valid(e.code)) buttons_[e.code].press();
             break;

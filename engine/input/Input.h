@@ -72,15 +72,20 @@ public:
     bool simulateMouseWithTouches = true;
 
     // Injection.
-    void pressKey(Key k) { queue_.push_back({Event::KeyPress, static_cast<int>(k)}); }
-    void releaseKey(Key k) { queue_.push_back({Event::KeyRelease, static_cast<int>(k)}); }
-    void moveMouse(Vec2 p) { queue_.push_back({Event::MouseMove, 0, p}); }
-    void pressMouse(int button = 0) { queue_.push_back({Event::MousePress, button}); }
-    void releaseMouse(int button = 0) { queue_.push_back({Event::MouseRelease, button}); }
-    void beginTouch(int fingerId, Vec2 p) { queue_.push_back({Event::TouchBegin, fingerId, p}); }
-    void moveTouch(int fingerId, Vec2 p) { queue_.push_back({Event::TouchMove, fingerId, p}); }
-    void endTouch(int fingerId) { queue_.push_back({Event::TouchEnd, fingerId}); }
-    void cancelTouch(int fingerId) { queue_.push_back({Event::TouchCancel, fingerId}); }
+    void pressKey(Key k) { push(Event::KeyPress, static_cast<int>(k)); }
+    void releaseKey(Key k) { push(Event::KeyRelease, static_cast<int>(k)); }
+    void moveMouse(Vec2 p) { push(Event::MouseMove, 0, p); }
+    void pressMouse(int button = 0) { push(Event::MousePress, button); }
+    void releaseMouse(int button = 0) { push(Event::MouseRelease, button); }
+    void beginTouch(int fingerId, Vec2 p) { push(Event::TouchBegin, fingerId, p); }
+    void moveTouch(int fingerId, Vec2 p) { push(Event::TouchMove, fingerId, p); }
+    void endTouch(int fingerId) { push(Event::TouchEnd, fingerId); }
+    void cancelTouch(int fingerId) { push(Event::TouchCancel, fingerId); }
+    // Characters typed on the keyboard, seen in inputString() for one frame.
+    void typeText(std::string text) { push(Event::Text, 0, {0, 0}, std::move(text)); }
+
+    // The characters typed this frame.
+    const std::string& inputString() const { return inputString_; }
 
     void beginFrame() override;
 
@@ -97,11 +102,15 @@ private:
         }
     };
     struct Event {
-        enum Kind { KeyPress, KeyRelease, MouseMove, MousePress, MouseRelease, TouchBegin, TouchMove, TouchEnd, TouchCancel };
+        enum Kind { KeyPress, KeyRelease, MouseMove, MousePress, MouseRelease, TouchBegin, TouchMove, TouchEnd, TouchCancel, Text };
         Kind kind;
         int code = 0;  // key, button or finger
         Vec2 pos{0, 0};
+        std::string text;
     };
+    void push(Event::Kind kind, int code = 0, Vec2 pos = {0, 0}, std::string text = {}) {
+        queue_.push_back({kind, code, pos, std::move(text)});
+    }
     // Anything out of range reads the spare last slot, which is never pressed.
     static std::size_t index(Key k) { return std::min(static_cast<std::size_t>(k), kKeyCount); }
     static bool valid(int b) { return b >= 0 && b < kMouseButtons; }
@@ -118,6 +127,7 @@ private:
     std::map<std::string, float, std::less<>> axes_;
     Vec3 acceleration_{0, 0, -1};
     bool cursorVisible_ = true;
+    std::string inputString_;
     std::deque<Event> queue_;
 };
 

@@ -42,6 +42,17 @@ Vec3 Camera::screenToWorldPoint(const Vec3& screenPoint) const {
     return t.position() + t.rotation() * viewPoint(screenPoint, screenPoint.z);
 }
 
+Vec3 Camera::worldToScreenPoint(const Vec3& worldPoint) const {
+    const Transform& t = *transform();
+    const Vec3 v = glm::inverse(t.rotation()) * (worldPoint - t.position());
+    const Screen& screen = world().service<Screen>();
+    const float halfH = orthographic ? orthographicSize : std::abs(v.z) * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfW = halfH * aspect();
+    const float nx = halfW > 0.0f ? v.x / halfW : 0.0f;
+    const float ny = halfH > 0.0f ? v.y / halfH : 0.0f;
+    return {(nx + 1.0f) * 0.5f * static_cast<float>(screen.width()), (ny + 1.0f) * 0.5f * static_cast<float>(screen.height()), v.z};
+}
+
 void Camera::onEnable() { world().service<Graphics>().addCamera(this); }
 void Camera::onDisable() {
     if (Graphics* g = world().findService<Graphics>()) g->removeCamera(this);

@@ -31,6 +31,9 @@ public:
     Ray screenPointToRay(const Vec3& screenPoint) const;
     // The world point at screen x, y and `z` units in front of the camera.
     Vec3 screenToWorldPoint(const Vec3& screenPoint) const;
+    // Where a world point shows on the screen: pixels, and its z the distance
+    // in front of the camera (negative behind it).
+    Vec3 worldToScreenPoint(const Vec3& worldPoint) const;
 
     // The camera's image of the last frame, after its image effects.
     const RenderTexture& image() const { return image_; }

@@ -1,9 +1,12 @@
 #include "engine/ui/Controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Register.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/UiLayout.h"
 
 namespace eng {
 
@@ -24,6 +27,17 @@ void ValueControl::setValue(float v) {
     onValueChanged.invoke(value_);
 }
 
+void ValueControl::onPointerDown(const PointerEvent& e) { follow(e); }
+void ValueControl::onDrag(const PointerEvent& e) { follow(e); }
+
+void ValueControl::follow(const PointerEvent& e) {
+    if (!interactable) return;
+    const ScreenRect r = screenRectOf(world(), *gameObject());
+    const float w = std::abs(r.size.x);
+    if (w <= 0.0f) return;
+    setValue(valueAt(std::clamp((e.position.x - (r.center.x - w * 0.5f)) / w, 0.0f, 1.0f)));
+}
+
 float Slider::clampToRange(float v) const { return std::clamp(v, minValue, std::max(minValue, maxValue)); }
 
 float Scrollbar::clampToRange(float v) const { return std::clamp(v, 0.0f, 1.0f); }
@@ -32,6 +46,41 @@ void InputField::submit(std::string typed) {
     if (!interactable) return;
     text = std::move(typed);
     onEndEdit.invoke(text);
+}
+
+void InputField::onPointerClick(const PointerEvent&) {
+    if (!interactable) return;
+    focused_ = true;
+    pressedThisFrame_ = true;
+}
+
+void InputField::update() {
+    const bool pressedHere = pressedThisFrame_;
+    pressedThisFrame_ = false;
+    if (!focused_) return;
+    const Input* in = world().findService<Input>();
+    if (!in) return;
+    if (!interactable) {
+        focused_ = false;
+        return;
+    }
+    std::string edited = text;
+    for (char ch : in->inputString()) {
+        if (ch == '\b') {
+            if (!edited.empty()) edited.pop_back();
+        } else if (ch == '\n' || ch == '\r') {
+            continue;
+        } else {
+            edited += ch;
+        }
+    }
+    if (in->getKeyDown(Key::Backspace) && !edited.empty()) edited.pop_back();
+    text = edited;
+    const bool pressedElsewhere = !pressedHere && in->getMouseButtonDown(0);
+    if (in->getKeyDown(Key::Return) || pressedElsewhere) {
+        focused_ = false;
+        submit(text);
+    }
 }
 
 void describeValueControl(ClassBuilder<ValueControl>& c) {

@@ -45,10 +45,20 @@ public:
 
     UiEvent<float> onValueChanged;
 
+    // The player presses or drags along the control: the value follows the
+    // pointer's place across the control's width, left end lowest.
+    void onPointerDown(const PointerEvent& e) override;
+    void onDrag(const PointerEvent& e) override;
+
 protected:
     ValueControl() = default;
     ValueControl(const ValueControl&) = default;
     virtual float clampToRange(float v) const = 0;
+    // The value at a fraction 0..1 of the control's width.
+    virtual float valueAt(float fraction) const = 0;
+
+private:
+    void follow(const PointerEvent& e);
 
 private:
     friend void describeValueControl(ClassBuilder<ValueControl>& c);
@@ -62,12 +72,14 @@ public:
 
 protected:
     float clampToRange(float v) const override;
+    float valueAt(float fraction) const override { return minValue + fraction * (maxValue - minValue); }
 };
 
 // A scroll position from 0 to 1 (also used as a lever).
 class Scrollbar : public ValueControl {
 protected:
     float clampToRange(float v) const override;
+    float valueAt(float fraction) const override { return fraction; }
 };
 
 // Setting text from code is silent; the player's finished edit fires onEndEdit.
@@ -78,6 +90,18 @@ public:
 
     // The player has typed `typed` and left the field (ignored while not interactable).
     void submit(std::string typed);
+
+    // A tap on the field starts editing; typed characters go into `text`
+    // (backspace takes the last one back) and Return ends the edit, as does a
+    // press anywhere else.
+    bool isFocused() const { return focused_; }
+    void onPointerClick(const PointerEvent& e) override;
+    void update() override;
+    void onDisable() override { focused_ = false; }
+
+private:
+    bool focused_ = false;
+    bool pressedThisFrame_ = false;
 };
 
 }  // namespace eng

@@ -1,10 +1,14 @@
 #include "engine/ui/Pointers.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiLayout.h"
 
 namespace eng {
 
@@ -97,15 +101,24 @@ void Pointers::up(Source s, int id, GameObject* over, bool overPressed, bool can
     }
 }
 
-GameObject* Pointers::elementUnder(Vec2 at) const { return elementAt ? elementAt(at) : nullptr; }
+GameObject* Pointers::elementUnder(Vec2 at) const { return elementAt ? elementAt(at) : elementAtScreen(world_, at); }
 
 GameObject* Pointers::colliderUnder(Vec2 at) const {
     RayPicker* picker = world_.rayPicker();
     if (!picker) return nullptr;
-    std::optional<ScreenRay> r;
-    if (screenRay) r = screenRay(at);
-    else if (Camera* cam = Camera::main(world_)) r = ScreenRay{cam->screenPointToRay({at.x, at.y, 0}), cam->farClipPlane};
-    return r ? picker->pick(r->ray, r->maxDistance) : nullptr;
+    if (screenRay) {
+        std::optional<ScreenRay> r = screenRay(at);
+        return r ? picker->pick(r->ray, r->maxDistance) : nullptr;
+    }
+    // The camera drawn last is in front: a head-up display's camera takes the
+    // press before the view of the world behind it.
+    const Graphics* g = world_.findService<Graphics>();
+    if (!g) return nullptr;
+    std::vector<Camera*> cams = g->cameras();
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (auto it = cams.rbegin(); it != cams.rend(); ++it)
+        if (GameObject* hit = picker->pick((*it)->screenPointToRay({at.x, at.y, 0}), (*it)->farClipPlane)) return hit;
+    return nullptr;
 }
 
 void Pointers::readInput() {

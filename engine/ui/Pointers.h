@@ -42,13 +42,15 @@ class Pointers : public Service {
 public:
     explicit Pointers(World& world) : world_(world) {}
 
-    // Ray through a screen point and its length; unset, the main camera's ray to its far plane.
+    // Ray through a screen point and its length; unset, each enabled camera's ray
+    // to its far plane, the camera drawn last first, until one hits a collider.
     struct ScreenRay {
         Ray ray;
         float maxDistance = 1000.0f;
     };
     std::function<std::optional<ScreenRay>(Vec2 screen)> screenRay;
-    // The interface element drawn at a screen point, if any (the front end sets it).
+    // The interface element drawn at a screen point, if any (the front end sets
+    // it; unset, the toolkit's own layout of the screen, see UiLayout.h).
     std::function<GameObject*(Vec2 screen)> elementAt;
 
     // By object. `pointer` tells fingers apart; these pointers are separate from the Input ones.

@@ -1,0 +1,44 @@
+#include "play/Fingers.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "play/Screen.h"
+
+namespace play {
+
+int Fingers::freeFinger() const {
+    for (int id = 0;; ++id) {
+        bool used = false;
+        for (const auto& [path, f] : fingers_) used = used || f == id;
+        if (!used) return id;
+    }
+}
+
+bool Fingers::press(const std::string& path, const std::string& camera, std::string& why) {
+    eng::GameObject* g = findPath(world_, path);
+    if (!g) {
+        why = "there is no object \"" + path + "\"";
+        return false;
+    }
+    std::optional<eng::Vec2> at = screenPointOf(world_, *g, camera, why);
+    if (!at) return false;
+    if (isPressing(path)) release(path);
+    const int f = freeFinger();
+    world_.service<eng::Input>().beginTouch(f, *at);
+    fingers_[path] = f;
+    return true;
+}
+
+bool Fingers::release(const std::string& path) {
+    auto it = fingers_.find(path);
+    if (it == fingers_.end()) return false;
+    world_.service<eng::Input>().endTouch(it->second);
+    fingers_.erase(it);
+    return true;
+}
+
+void Fingers::releaseAll() {
+    while (!fingers_.empty()) release(fingers_.begin()->first);
+}
+
+}  // namespace play

@@ -1,0 +1,33 @@
+#pragma once
+// Fingers on the touch screen, each pressing one control.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class World;
+}
+
+namespace play {
+
+class Fingers {
+public:
+    explicit Fingers(eng::World& world) : world_(world) {}
+
+    // Puts a finger down on the control at `path`. False, with `why`, when the
+    // control shows nowhere on the screen: the finger then touches nothing.
+    bool press(const std::string& path, const std::string& camera, std::string& why);
+    // Lifts the finger on `path`; false when none is on it.
+    bool release(const std::string& path);
+    bool isPressing(const std::string& path) const { return fingers_.count(path) > 0; }
+    void releaseAll();
+
+private:
+    int freeFinger() const;
+    eng::World& world_;
+    std::map<std::string, int> fingers_;  // control path to finger id
+};
+
+}  // namespace play

@@ -1,0 +1,68 @@
+#include "play/Screen.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiLayout.h"
+
+namespace play {
+
+eng::GameObject* findPath(eng::World& world, const std::string& path) {
+    std::string_view p(path);
+    while (!p.empty() && p.front() == '/') p.remove_prefix(1);
+    const std::size_t slash = p.find('/');
+    const std::string_view head = p.substr(0, slash);
+    for (eng::GameObject* r : world.roots()) {
+        if (r->isDestroyRequested() || r->name() != head) continue;
+        if (slash == std::string_view::npos) return r;
+        if (eng::GameObject* g = r->childByName(p.substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+namespace {
+bool onScreen(eng::World& world, const eng::Camera& cam, const eng::Vec3& s) {
+    const eng::Screen& screen = world.service<eng::Screen>();
+    return s.z >= cam.nearClipPlane && s.z <= cam.farClipPlane && s.x >= 0 && s.y >= 0 &&
+           s.x <= static_cast<float>(screen.width()) && s.y <= static_cast<float>(screen.height());
+}
+}  // namespace
+
+std::optional<eng::Vec2> screenPointOf(eng::World& world, const eng::GameObject& g, const std::string& cameraPath,
+                                       std::string& why) {
+    if (cameraPath.empty() && eng::isInterfaceElement(g)) return eng::screenRectOf(world, g).center;
+    const eng::Vec3 at = g.transform().position();
+    if (!cameraPath.empty()) {
+        eng::GameObject* co = findPath(world, cameraPath);
+        eng::Camera* cam = co ? co->getComponent<eng::Camera>() : nullptr;
+        if (!cam) {
+            why = "no camera at \"" + cameraPath + "\"";
+            return std::nullopt;
+        }
+        const eng::Vec3 s = cam->worldToScreenPoint(at);
+        if (!onScreen(world, *cam, s)) {
+            why = "it is outside the view of \"" + cameraPath + "\"";
+            return std::nullopt;
+        }
+        return eng::Vec2(s.x, s.y);
+    }
+    std::vector<eng::Camera*> cams;
+    if (const auto* gfx = world.findService<eng::Graphics>()) cams = gfx->cameras();
+    // Front-most first: the highest depth, and of equal depths the one drawn last.
+    std::reverse(cams.begin(), cams.end());
+    std::stable_sort(cams.begin(), cams.end(), [](const eng::Camera* a, const eng::Camera* b) { return a->depth > b->depth; });
+    for (eng::Camera* cam : cams) {
+        const eng::Vec3 s = cam->worldToScreenPoint(at);
+        if (onScreen(world, *cam, s)) return eng::Vec2(s.x, s.y);
+    }
+    why = "no camera has it in view";
+    return std::nullopt;
+}
+
+}  // namespace play
