@@ -23,6 +23,7 @@ constexpr float kComfortDecel = 3.0f;    // m/s² the autopilot plans its stops 
 constexpr float kTurnSpeed = 4.0f;       // m/s when the aim point is well off the nose
 constexpr float kStoppedSpeed = 0.3f;    // m/s
 constexpr float kPressAt = 0.3f;         // input level at which a button is held
+constexpr double kSpeedWindow = 0.1;     // game seconds over which the speed is read
 
 float headingOf(const eng::Vec3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
 
@@ -86,11 +87,17 @@ Autopilot::State Autopilot::drive(std::string& why) {
     const eng::Transform& t = g->transform();
     const eng::Vec3 pos = t.position();
     const eng::Vec3 fwd = t.forward();
+    // The body moves on physics steps, not every frame: read the speed over a
+    // short stretch of game time.
     const double now = world_.time().timeExact();
-    if (lastPos_ && now > lastTime_)
+    if (!lastPos_) {
+        lastPos_ = pos;
+        lastTime_ = now;
+    } else if (now - lastTime_ >= kSpeedWindow) {
         speed_ = glm::dot(pos - *lastPos_, fwd) / static_cast<float>(now - lastTime_);
-    lastPos_ = pos;
-    lastTime_ = now;
+        lastPos_ = pos;
+        lastTime_ = now;
+    }
 
     const eng::Vec2 here(pos.x, pos.z), target(step_.vec.x, step_.vec.z);
     const float dist = glm::length(target - here);

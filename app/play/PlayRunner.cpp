@@ -53,6 +53,15 @@ bool PlayRunner::waits(const Step& s) const {
     }
 }
 
+bool PlayRunner::injects(const Step& s) const {
+    switch (s.kind) {
+        case K::Tap: case K::Press: case K::Release: case K::Hold: case K::KeyTap: case K::KeyDown: case K::KeyUp:
+        case K::Type: case K::PointerMove: case K::PointerDown: case K::PointerUp: case K::Drag: case K::Drive:
+            return true;
+        default: return false;
+    }
+}
+
 std::string PlayRunner::activeState(const std::string& path) const {
     eng::GameObject* g = findPath(world_, path);
     if (!g) return fmt::format("there is no object \"{}\"", path);
@@ -83,7 +92,8 @@ bool PlayRunner::tick() {
         why_.clear();
         if (s.kind == K::Drive) autopilot_ = std::make_unique<Autopilot>(world_, fingers_, s);
     }
-    const Result r = advance(s);
+    // An input step that is done has had the frame it waited for.
+    const Result r = settling_ ? Result::Done : advance(s);
     if (r == Result::Failed) {
         fail(why_);
         return false;
@@ -103,10 +113,15 @@ bool PlayRunner::tick() {
         }
         return true;
     }
+    // What an input step did is given a frame to be seen before the next step looks.
+    if (injects(s) && !settling_) {
+        settling_ = true;
+        return true;
+    }
+    settling_ = false;
     autopilot_.reset();
     started_ = false;
     ++index_;
-    // Each step gets a frame of its own, so that what it did is seen before the next one looks.
     if (index_ >= steps_.size()) done_ = true;
     return !done_;
 }

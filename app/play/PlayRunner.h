@@ -41,6 +41,7 @@ private:
     Result advance(const Step& s);
     Result check(bool ok, const std::string& saw);
     bool waits(const Step& s) const;
+    bool injects(const Step& s) const;
     std::string activeState(const std::string& path) const;
     void fail(const std::string& what);
     void note(const std::string& what);
@@ -57,6 +58,7 @@ private:
     std::size_t index_ = 0;
     bool started_ = false;
     int phase_ = 0;
+    bool settling_ = false;
     double realStart_ = 0, gameStart_ = 0;
     std::string why_;  // what a waiting step saw last
     bool done_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,9 @@ void Pointers::down(Source s, int id, GameObject* target, Vec2 at) {
         return;
     }
     if (!target || !target->activeInHierarchy() || target->isDestroyRequested()) return;
+    // Scaled to nothing (the game hides control groups so), it is not there to press.
+    const Vec3 scale = target->transform().lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
     const bool element = isInterfaceElement(*target);
     if (element && !Canvas::shows(*target)) return;
     Track t{s, id, target, element, true, {}};

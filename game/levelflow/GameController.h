@@ -2,6 +2,7 @@
 // The level controller on "GamePlay": sets a level up, starts it, ends it with
 // its dialogs, runs the pause and the dialog buttons, the cut-scenes and the fade.
 // Missions reach it through "GamePlay" (see MissionHelpers.h).
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
@@ -105,6 +106,9 @@ public:
     void hideControls();
 
 private:
+    // The countdown as the end check found it under 1 s with the pause dialog open; kept there until Resume.
+    std::optional<float> heldCountdown;
+
     void endCheck();
     void vehicleSetup(int level);
     // The flags of a level that restarts within the scene (levels 5, 7, 8 and the level-7 briefing).

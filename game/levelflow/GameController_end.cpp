@@ -35,9 +35,19 @@ void GameController::endCheck() {
     if (gm.i_CurrentLevel > kLastTimedLevel) return;
     if (!gm.pause && gm.gamewin && gm.check1 == 2)
         if (GameController* complete = gamePlayController(world())) complete->ShowLevelCompleteDialog();
-    if (!(gm.timer < 1.0f) || !gm.b_IsTimeEnable) return;
+    if (!(gm.timer < 1.0f) || !gm.b_IsTimeEnable) {
+        heldCountdown.reset();
+        return;
+    }
     // While the pause dialog is open the time-over waits for Resume; the countdown is not stopped for good.
-    if (gm.pause) return;
+    // Game time still runs while the dialog slides in, so the countdown is held here: left to run it
+    // would pass zero, end the game for good and leave nothing for Resume to show.
+    if (gm.pause) {
+        if (!heldCountdown) heldCountdown = gm.timer;
+        gm.timer = *heldCountdown;
+        return;
+    }
+    heldCountdown.reset();
     gm.time = true;
     GameController* gc = gamePlayController(world());
     if (gc) gc->ShowTimeOver();

@@ -38,3 +38,38 @@ TEST(CommandLine, ParsesOrRejects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, ChosenLevelStartsInItsGameplayScene) {
+    struct Case {
+        std::vector<std::string> args;
+        int scene;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{"--level", "3"}, 2},
+        {{"--level", "25"}, 3},  // bike mode is the state's first mode
+        {{"--level", "26", "--mode", "3"}, 2},
+        {{"--level", "27", "--mode", "1"}, 3},
+        {{"--level", "3", "--scene", "0"}, 0},
+        {{"--vehicle", "-1"}, 0},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = app::parseCommandLine(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(app::startScene(*o), c.scene) << (c.args.empty() ? "" : c.args[0] + " " + c.args[1]);
+    }
+    std::string error;
+    auto o = app::parseCommandLine({"--level", "30", "--vehicle", "8", "--mode", "4", "--environment", "3"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->level.value, 30);
+    EXPECT_EQ(o->vehicle.value, 8);
+    EXPECT_EQ(o->mode.value, 4);
+    EXPECT_EQ(o->environment.value, 3);
+    EXPECT_FALSE(app::parseCommandLine({"--level", "1e1"}, error));
+    EXPECT_NE(error.find("--level needs a level number from 1 to 30"), std::string::npos) << error;
+}
+
+}  // namespace

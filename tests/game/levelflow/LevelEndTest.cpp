@@ -1,3 +1,6 @@
+#include <ostream>
+#include <string>
+
 #include "GameplayFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -285,6 +288,161 @@ TEST_F(LevelEnd, TheTimeRunningOutDuringThePauseWaitsForResume) {
     EXPECT_EQ(shows("TimeOverDialog"), 2u);
 }
 
+// What the player is left with once the countdown has run out and the pause is over.
+struct TimeOutSeen {
+    bool time, gameover, countdownEnded, countdownOn, blink;
+    int check1;
+    std::size_t timeOverShows;
+    bool timeOverInView, frozen, pauseButton;
+    bool operator==(const TimeOutSeen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TimeOutSeen& s) {
+    return os << "time " << s.time << ", gameover " << s.gameover << ", b_IsGameOver " << s.countdownEnded
+              << ", b_IsTimeEnable " << s.countdownOn << ", blink " << s.blink << ", check1 " << s.check1
+              << ", time-over shows " << s.timeOverShows << ", in view " << s.timeOverInView << ", frozen "
+              << s.frozen << ", pause button " << s.pauseButton;
+}
+
+struct PauseTimeOut : LevelEnd {
+    // Pauses with `left` seconds on the countdown and waits until the dialog has slid in.
+    void pauseUntilFrozen(float left) {
+        gm().timer = left;
+        gc().PauseBtnUp();
+        ASSERT_TRUE(gm().pause);
+        step(3.0f);
+        ASSERT_TRUE(inView("PauseDialog"));
+        ASSERT_EQ(w->time().timeScale(), 0.0f);
+    }
+    TimeOutSeen resumeAndSee() {
+        gc().ResumeBtnUp();
+        step(3.0f);
+        return {gm().time,
+                gm().gameover,
+                gm().b_IsGameOver,
+                gm().b_IsTimeEnable,
+                gm().blink,
+                gm().check1,
+                shows("TimeOverDialog"),
+                inView("TimeOverDialog"),
+                frozen(),
+                pauseButton()};
+    }
+    // The scene start leaves the end flags to the dialog buttons.
+    void start(int level) {
+        gm().gameover = gm().gamewin = gm().time = gm().pause = false;
+        play(level);
+        w->log().clear();
+    }
+};
+
+// The slide of "PauseDialog" (15 units at speed 6) runs 2.5 s of game time, so a
+// pause with less than that left lets the countdown pass zero before the freeze.
+TEST_F(PauseTimeOut, PausingInTheLastSecondsEndsAsTimeOverAfterResume) {
+    const float moments[] = {1.0f + 2 * kFrame, 1.5f, 2.25f, 3.0f};
+    for (int level : {1, 8, 16}) {
+        SCOPED_TRACE(level);
+        // The countdown running out while the game is frozen behind the pause.
+        start(level);
+        pauseUntilFrozen(10.0f);
+        gm().timer = 0.9f;
+        const TimeOutSeen expected = resumeAndSee();
+        ASSERT_TRUE(expected.time && expected.timeOverInView && expected.frozen) << expected;
+
+        for (float left : moments) {
+            SCOPED_TRACE(left);
+            start(level);
+            pauseUntilFrozen(left);
+            EXPECT_EQ(shows("TimeOverDialog"), 0u) << "no dialog over the pause";
+            EXPECT_FALSE(gm().gameover);
+            EXPECT_FALSE(gm().b_IsGameOver);
+            EXPECT_EQ(resumeAndSee(), expected);
+            EXPECT_EQ(obj("TimerText")->getComponent<eng::TextMesh>()->text, "00:00");
+
+            // Continue gives 30 s more, and the pause works again.
+            gc().unlock1();
+            step(1.0f);
+            EXPECT_FALSE(gm().time);
+            EXPECT_TRUE(gm().b_IsTimeEnable);
+            EXPECT_GT(gm().timer, 29.0f);
+            EXPECT_TRUE(pauseButton());
+            gc().PauseBtnUp();
+            EXPECT_TRUE(gm().pause);
+            step(3.0f);
+            EXPECT_TRUE(inView("PauseDialog"));
+            EXPECT_TRUE(frozen());
+        }
+    }
+}
+
+struct TimeLeftCase {
+    int level;
+    bool win;  // the mission is won after Resume (else the countdown runs out)
+};
+
+TEST_F(PauseTimeOut, ALevelResumedWithTimeLeftStillEndsNormally) {
+    const TimeLeftCase cases[] = {{1, false}, {8, false}, {16, false}, {1, true}, {16, true}};
+    for (const TimeLeftCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.win);
+        start(c.level);
+        pauseUntilFrozen(12.0f);  // 9.5 s left once frozen
+        gc().ResumeBtnUp();
+        step(1.0f);
+        EXPECT_EQ(shows("TimeOverDialog"), 0u);
+        EXPECT_TRUE(gm().b_IsTimeEnable);
+        if (c.win) {
+            gm().gamewin = true;
+            game::levelEndGuard(*w);
+            step(4.0f);
+            EXPECT_TRUE(gc().win);
+            EXPECT_TRUE(inView("LevelCompleteDialog"));
+            EXPECT_FALSE(gm().time);
+        } else {
+            step(11.0f);
+            EXPECT_TRUE(gm().time);
+            EXPECT_EQ(shows("TimeOverDialog"), 2u);
+            EXPECT_TRUE(inView("TimeOverDialog"));
+            EXPECT_FALSE(gm().gameover);
+            EXPECT_FALSE(gm().b_IsGameOver);
+            EXPECT_FALSE(pauseButton());
+        }
+        EXPECT_TRUE(frozen());
+    }
+}
+
+// Above level 16 there is no end check: the countdown ends the game without a
+// dialog, with or without the pause, and then neither a pause nor a win goes through.
+TEST_F(PauseTimeOut, LaterLevelsEndWithoutADialogWhetherPausedOrNot) {
+    for (int level : {17, 20, 30}) {
+        for (bool paused : {false, true}) {
+            SCOPED_TRACE(level);
+            SCOPED_TRACE(paused);
+            start(level);
+            if (paused) {
+                pauseUntilFrozen(1.5f);
+                gc().ResumeBtnUp();
+            } else {
+                gm().timer = 1.5f;
+            }
+            step(3.0f);
+            EXPECT_TRUE(gm().gameover);
+            EXPECT_TRUE(gm().b_IsGameOver);
+            EXPECT_FALSE(gm().b_IsTimeEnable);
+            EXPECT_FALSE(gm().time);
+            EXPECT_EQ(shows("TimeOverDialog"), 0u);
+            EXPECT_EQ(w->time().timeScale(), 1.0f);
+
+            gc().PauseBtnUp();
+            EXPECT_FALSE(gm().pause) << "refused once the game is over";
+            gm().gamewin = true;
+            game::levelEndGuard(*w);
+            EXPECT_EQ(shows("LevelCompleteDialog"), 0u);
+            gm().gamewin = false;
+        }
+    }
+}
+
 TEST_F(LevelEnd, NoTimeOverWhileAMissionHoldsTheCountdown) {
     play(5);
     gm().b_IsTimeEnable = false;
@@ -310,18 +468,16 @@ TEST_F(LevelEnd, LaterLevelsRunTheCountdownBelowZeroWithoutADialog) {
 namespace levelflow_test {
 namespace {
 
-TEST(GameplayScene, PlaysFromTheBriefingToTheTimeOverDialogOnItsOwn) {
+// The shipped scene is what a player gets: the briefing waits for the player's OK.
+TEST(GameplayScene, WaitsAtTheBriefingForThePlayer) {
     game::GameManager::ResetForTests();
     auto w = test::makeWorld();
     game::GameManager::Instance().i_CurrentLevel = 3;
     ASSERT_TRUE(w->loadSceneNow(2));
-    test::run(*w, 10.0f, 0.25f);
-    EXPECT_FALSE(w->findIncludingInactive("BriefingPanel")->activeSelf()) << "the scene pressed OK";
-    EXPECT_TRUE(game::GameManager::Instance().b_IsTimeEnable);
-    test::run(*w, 140.0f, 0.25f);
-    EXPECT_TRUE(game::GameManager::Instance().time);
-    EXPECT_EQ(w->findIncludingInactive("TimeOverDialog")->transform().localPosition().y, 0.0f);
-    EXPECT_EQ(w->time().timeScale(), 0.0f);
+    test::run(*w, 30.0f, 0.25f);
+    EXPECT_TRUE(w->findIncludingInactive("BriefingPanel")->activeSelf());
+    EXPECT_FALSE(game::GameManager::Instance().b_IsTimeEnable);
+    EXPECT_FALSE(game::GameManager::Instance().time);
     w.reset();
     game::GameManager::ResetForTests();
 }
