@@ -64,6 +64,23 @@ TEST_F(CameraMapping, PerspectiveRayPassesThroughTheScreenPoint) {
     EXPECT_NEAR(r.origin.z, cam->nearClipPlane, 1e-4f);
 }
 
+// Where a world point shows is the inverse of the screen-to-world mapping, for
+// either projection and a camera turned and moved away from the origin.
+TEST_F(CameraMapping, WorldToScreenUndoesScreenToWorld) {
+    const eng::Vec3 screenPoints[] = {{400, 200, 5}, {0, 0, 12}, {800, 400, 1}, {123, 321, 40}};
+    for (bool ortho : {false, true}) {
+        cam->orthographic = ortho;
+        cam->transform()->setPosition({1000, 20, -300});
+        cam->transform()->setLocalEulerAngles({15, 40, 0});
+        for (const eng::Vec3& sp : screenPoints) {
+            SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+            expectNear(cam->worldToScreenPoint(cam->screenToWorldPoint(sp)), sp);
+        }
+    }
+    // Behind the camera reads a negative distance.
+    EXPECT_LT(cam->worldToScreenPoint(cam->transform()->position() - cam->transform()->forward()).z, 0.0f);
+}
+
 TEST_F(CameraMapping, MainCameraIsTheFirstEnabledTaggedOne) {
     EXPECT_EQ(eng::Camera::main(*w), cam);
     auto* second = w->createObject("Second");
