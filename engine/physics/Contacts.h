@@ -8,7 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collision.h"
 
-class btDispatcher;
+class btCollisionDispatcher;
+class btCollisionWorld;
+struct btBroadphasePair;
+struct btDispatcherInfo;
 
 namespace eng {
 class Collider;
@@ -56,8 +59,13 @@ private:
 
 class ContactTracker {
 public:
-    // Reads this step's touching pairs from Bullet's contact manifolds.
-    void gather(btDispatcher& dispatcher);
+    // Bullet's narrow phase for a pair the broadphase found, except for pairs with a
+    // trigger or 2D collider: those are tested afresh in `gather` instead, because
+    // the contact points Bullet keeps from step to step outlive the overlap.
+    static void narrowPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    // Reads this step's touching pairs: solid ones from Bullet's contact manifolds,
+    // trigger and 2D ones from the shapes as they stand now.
+    void gather(btCollisionWorld& world);
     // Calls the callbacks for the pairs read by the last gather.
     void dispatch();
 

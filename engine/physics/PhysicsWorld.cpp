@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/RayCasts.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Sim.h"
 
@@ -181,6 +182,7 @@ struct PhysicsWorld::Impl {
         // Static colliders keep their bounds until they move; the sync updates them then.
         dynamics.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.setNearCallback(&ContactTracker::narrowPhase);
     }
 
     World& world;
@@ -189,7 +191,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    ExactRayWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     ContactTracker contacts;
 
     std::vector<Collider*> colliders;
@@ -553,7 +555,7 @@ void PhysicsWorld::fixedStep(float dt) {
     m.sync();
     m.dynamics.stepSimulation(dt, 0);
     m.writeBack();
-    m.contacts.gather(m.dispatcher);
+    m.contacts.gather(m.dynamics);
     m.contacts.dispatch();
 }
 
@@ -579,9 +581,8 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     Vec3 dir = direction / len;
     float length = std::min(maxDistance, kMaxRayLength);
     impl_->flush();
-    btVector3 from = bt::vec(origin), to = bt::vec(origin + dir * length);
     ClosestHit cb;
-    impl_->dynamics.rayTest(from, to, cb);
+    rayTestWorld(impl_->dynamics, ExactRay{origin, glm::normalize(glm::dvec3(direction)), length}, cb);
     return fillHit(cb, origin, dir, length, hit);
 }
 
@@ -596,10 +597,8 @@ bool PhysicsWorld::raycastOne(const Collider& c, const Ray& ray, RaycastHit& hit
     btTransform pose = s.own ? s.own->getWorldTransform() : s.owner->sim().body->getWorldTransform() * s.local;
     Vec3 dir = ray.direction / len;
     float length = std::min(maxDistance, kMaxRayLength);
-    btTransform from(btQuaternion::getIdentity(), bt::vec(ray.origin));
-    btTransform to(btQuaternion::getIdentity(), bt::vec(ray.origin + dir * length));
     ClosestHit cb(&c);
-    btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(object), s.shape.get(), pose, cb);
+    rayTestObject(ExactRay{ray.origin, glm::normalize(glm::dvec3(ray.direction)), length}, object, s.shape.get(), pose, cb);
     return fillHit(cb, ray.origin, dir, length, hit);
 }
 

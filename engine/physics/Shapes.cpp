@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <LinearMath/btConvexHullComputer.h>
+#include <glm/geometric.hpp>
+
 #include "engine/physics/Sim.h"
 
 namespace eng::detail {
@@ -23,6 +26,41 @@ std::unique_ptr<btCollisionShape> capsule(float radius, float height, int axis) 
     }
 }
 
+glm::dvec3 d3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// The faces of the hull around the points, as outward planes; none when the points are flat.
+std::vector<glm::dvec4> hullPlanes(const btVector3* points, int count) {
+    btConvexHullComputer hull;
+    hull.compute(&points[0][0], static_cast<int>(sizeof(btVector3)), count, 0, 0);
+    glm::dvec3 middle(0);
+    for (int i = 0; i < hull.vertices.size(); ++i) middle += d3(hull.vertices[i]);
+    middle /= std::max(1, hull.vertices.size());
+    std::vector<glm::dvec4> planes;
+    for (int f = 0; f < hull.faces.size(); ++f) {
+        // Newell's sum: a sound normal for any convex polygon, whatever its vertex order.
+        glm::dvec3 n(0), centre(0);
+        int corners = 0;
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
+        const btConvexHullComputer::Edge* e = first;
+        do {
+            glm::dvec3 a = d3(hull.vertices[e->getSourceVertex()]);
+            glm::dvec3 b = d3(hull.vertices[e->getTargetVertex()]);
+            n += glm::dvec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+            centre += a;
+            ++corners;
+            e = e->getNextEdgeOfFace();
+        } while (e != first);
+        double len = glm::length(n);
+        if (!(len > 0)) continue;
+        n /= len;
+        centre /= corners;
+        if (glm::dot(n, middle - centre) > 0) n = -n;
+        planes.emplace_back(n, glm::dot(n, centre));
+    }
+    if (planes.size() < 4) planes.clear();
+    return planes;
+}
+
 std::unique_ptr<btCollisionShape> meshShape(const Mesh& m, const Vec3& scale, bool convex, MeshData& data) {
     std::size_t nv = m.vertices.size();
     std::size_t nt = m.triangleCount();
@@ -30,7 +68,7 @@ std::unique_ptr<btCollisionShape> meshShape(const Mesh& m, const Vec3& scale, bo
     for (std::uint32_t i : m.triangles)
         if (i >= nv) return nullptr;
     if (convex) {
-        auto hull = std::make_unique<btConvexHullShape>();
+        auto hull = std::make_unique<HullShape>();
         for (const Vec3& v : m.vertices) hull->addPoint(bt::vec(v * scale), false);
         hull->recalcLocalAabb();
         return hull;
@@ -46,6 +84,12 @@ std::unique_ptr<btCollisionShape> meshShape(const Mesh& m, const Vec3& scale, bo
 }
 
 }  // namespace
+
+const std::vector<glm::dvec4>& HullShape::planes() const {
+    if (!planesFound_) planes_ = hullPlanes(getUnscaledPoints(), getNumPoints());
+    planesFound_ = true;
+    return planes_;
+}
 
 std::unique_ptr<btCollisionShape> buildShape(const ShapeParams& s, const Vec3& scale, bool convex, MeshData& mesh) {
     Vec3 a = extents(scale);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/physics/Bullet.h"
 #include "engine/physics/Collider.h"
@@ -34,6 +36,17 @@ struct MeshData {
     std::vector<btScalar> vertices;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> array;
+};
+
+// The hull of a mesh collider on a body or trigger. Its faces, for exact ray casts,
+// are found at the first ray that reaches it.
+struct HullShape final : btConvexHullShape {
+    // Outward unit normal and offset of each face (inside: n.x <= w); empty for a flat hull.
+    const std::vector<glm::dvec4>& planes() const;
+
+private:
+    mutable std::vector<glm::dvec4> planes_;
+    mutable bool planesFound_ = false;
 };
 
 // State shared by 3D and 2D colliders.

@@ -7,9 +7,10 @@ namespace eng {
 
 // Drives the AiCarController on its object through the waypoints of a path,
 // one after another, moving on when within `reachDistance` of the current one.
-// At the last waypoint it starts again from the first when `loop`, and
-// otherwise lets the car stop there. Disabled, it takes its foot off: the car
-// brakes to a stop with its wheels straight.
+// At the last waypoint it starts again from the first when `loop`; otherwise it
+// slows in time, by the car's own braking (its acceleration), to stop there.
+// Disabled, it takes its foot off: the car brakes to a stop with its wheels
+// straight.
 class AiCarDriver : public Behaviour {
 public:
     Ref<SplinePath> path;
@@ -20,6 +21,7 @@ public:
     bool loop = true;
 
     int currentWaypoint() const { return current_; }
+    // At the last waypoint of a path that does not loop, braking to a stop there.
     bool finished() const { return finished_; }
 
     void fixedUpdate() override;

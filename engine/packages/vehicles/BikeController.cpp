@@ -1,5 +1,7 @@
 #include "engine/packages/vehicles/BikeController.h"
 
+#include <algorithm>
+
 #include "engine/core/Register.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -33,12 +35,20 @@ void BikeController::fixedUpdate() {
     const float dt = time().deltaTime();
     steer(steering, dt);
 
-    const float fwd = forwardSpeed();
+    // The drive is worked out as an acceleration, so that full throttle gains
+    // exactly the power setting whatever the bike weighs, and the last push
+    // before a limit only just reaches it.
+    const float fwd = stepForwardSpeed();
     const float factor = boost ? boostFactor : 1.0f;
-    const float push = enginePower * factor / kKmh * rb->mass;  // newtons at full throttle
-    float drive = 0.0f;
-    if (forwardThrottle > 0.0f && fwd < maxForwardSpeed * factor) drive += forwardThrottle * push;
-    if (backwardThrottle < 0.0f && fwd > -maxBackwardSpeed) drive += backwardThrottle * push * kReverseShare;
+    const float power = enginePower * factor;  // km/h per second at full throttle
+    float gain = 0.0f;                         // km/h this step
+    const float top = maxForwardSpeed * factor;
+    if (forwardThrottle > 0.0f && fwd < top) gain += std::min(forwardThrottle * power * dt, top - fwd);
+    if (backwardThrottle < 0.0f && fwd > -maxBackwardSpeed)
+        gain += std::max(backwardThrottle * power * kReverseShare * dt, -maxBackwardSpeed - fwd);
+    const float drive = dt > 0.0f ? gain / kKmh / dt * rb->mass : 0.0f;  // newtons
+    // Rolling resistance only while the engine does not drive: the power is what the bike gains.
+    const float rolling = gain == 0.0f ? kCoastDeceleration * rb->mass * dt : 0.0f;
 
     const int n = drive_.wheelCount();
     int driven = 0;
@@ -46,7 +56,7 @@ void BikeController::fixedUpdate() {
     for (int i = 0; i < n; ++i) {
         const bool front = drive_.isFront(i);
         drive_.setEngineForce(i, front || driven == 0 ? 0.0f : drive / static_cast<float>(driven));
-        drive_.setBrake(i, kCoastDeceleration * rb->mass * dt / static_cast<float>(n));
+        drive_.setBrake(i, rolling / static_cast<float>(n));
     }
 }
 

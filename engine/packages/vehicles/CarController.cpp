@@ -48,7 +48,7 @@ void CarController::fixedUpdate() {
     const float dt = time().deltaTime();
     steer(steer_, dt);
 
-    const float fwd = forwardSpeed();
+    const float fwd = stepForwardSpeed();
     const float mass = rb->mass;
     float drive = 0.0f;                  // newtons, whole car
     float braking = kCoastDeceleration;  // m/s²

@@ -45,12 +45,31 @@ private:
     const btCollisionObject* self_;
 };
 
+// Bullet applies the wheels' impulses after the body has moved, so the velocity
+// left at the end of a step holds the springs' push against the next step's
+// gravity: a car at rest would read g * step upwards. The push is kept back and
+// handed to the body as a force over the next step instead, which moves it just
+// as before while its velocity reads what it moved with.
 class Vehicle final : public btRaycastVehicle {
 public:
     using btRaycastVehicle::btRaycastVehicle;
     bool live = false;
-    void updateAction(btCollisionWorld* world, btScalar step) override {
-        if (live) updateVehicle(step);
+    btVector3 push{0, 0, 0};  // velocity change kept back from the last step
+    bool handed = true;       // whether the next step already has it
+
+    void updateAction(btCollisionWorld*, btScalar step) override {
+        if (!live) return;
+        btRigidBody& body = *getRigidBody();
+        const btVector3 before = body.getLinearVelocity();
+        updateVehicle(step);
+        const btVector3 change = body.getLinearVelocity() - before;
+        push = handed ? change : push + change;
+        handed = false;
+        body.setLinearVelocity(before);
+    }
+    void drop() {
+        push.setZero();
+        handed = true;
     }
 };
 
@@ -106,8 +125,28 @@ void RaycastDrive::detach(World& world) {
 }
 
 void RaycastDrive::setLive(bool on) {
-    if (impl_->vehicle) impl_->vehicle->live = on;
+    if (!impl_->vehicle) return;
+    impl_->vehicle->live = on;
+    if (!on) impl_->vehicle->drop();
 }
+
+void RaycastDrive::carryOver(float step) {
+    Vehicle* v = impl_->vehicle.get();
+    if (!v || !v->live || v->handed) return;
+    v->handed = true;
+    btRigidBody& body = *v->getRigidBody();
+    if (body.getInvMass() > 0.0f && step > 0.0f) body.applyCentralForce(v->push / (body.getInvMass() * step));
+}
+
+void RaycastDrive::handBack() {
+    Vehicle* v = impl_->vehicle.get();
+    if (!v || v->handed) return;
+    btRigidBody& body = *v->getRigidBody();
+    body.setLinearVelocity(body.getLinearVelocity() + v->push);
+    v->drop();
+}
+
+Vec3 RaycastDrive::push() const { return impl_->vehicle ? bt::vec(impl_->vehicle->push) : Vec3(0); }
 
 int RaycastDrive::wheelCount() const { return static_cast<int>(impl_->wheels.size()); }
 bool RaycastDrive::isFront(int wheel) const { return impl_->wheels[static_cast<std::size_t>(wheel)].front; }

@@ -48,6 +48,16 @@ public:
     void detach(World& world);
     // Only a live drive touches its body: a kinematic or absent body is left alone.
     void setLive(bool on);
+    // The wheels' push of a physics step reaches the body in the next one, as a
+    // force over it (so that a body at rest reads no velocity): call this before
+    // every step of a live drive, with the step's length.
+    void carryOver(float step);
+    // Puts a push not yet handed over straight into the body's velocity, when
+    // letting go of a body that stays.
+    void handBack();
+    // The velocity change of the last push, which the body takes on in the
+    // step after the one that made it.
+    Vec3 push() const;
 
     int wheelCount() const;
     bool isFront(int wheel) const;

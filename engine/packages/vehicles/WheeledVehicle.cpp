@@ -10,8 +10,7 @@ constexpr float kKmh = 3.6f;
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 }  // namespace
 
-// Measured in the body's plane, as the wheels turn: the springs' work against
-// gravity between physics steps is no speed.
+// Measured in the body's plane, as the wheels turn: a jump's rise and fall is no speed.
 float WheeledVehicle::speed() const {
     Rigidbody* rb = getComponent<Rigidbody>();
     if (!rb) return 0.0f;
@@ -58,7 +57,12 @@ Rigidbody* WheeledVehicle::prepareStep() {
         body_ = rb;
     }
     drive_.setLive(!rb->isKinematic);
+    drive_.carryOver(time().deltaTime());
     return rb;
+}
+
+float WheeledVehicle::stepForwardSpeed() const {
+    return forwardSpeed() + glm::dot(drive_.push(), transform()->forward()) * kKmh;
 }
 
 void WheeledVehicle::steer(float input, float dt) {
@@ -72,7 +76,11 @@ void WheeledVehicle::lateUpdate() {
     drive_.placeVisuals(transform()->transformPoint(rb->centerOfMass), transform()->rotation());
 }
 
-void WheeledVehicle::onDisable() { drive_.detach(world()); }
+void WheeledVehicle::onDisable() {
+    // The body stays behind: it keeps what the wheels last gave it.
+    if (body_) drive_.handBack();
+    drive_.detach(world());
+}
 
 }  // namespace eng
 

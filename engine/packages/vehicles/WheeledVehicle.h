@@ -42,6 +42,9 @@ protected:
     // The body to drive this physics step, with the wheels attached and live
     // unless it is kinematic; null when there is no enabled body.
     Rigidbody* prepareStep();
+    // forwardSpeed with the wheels' last push, which the body takes on only
+    // during the coming step: what the controllers' limits go by (after prepareStep).
+    float stepForwardSpeed() const;
     // Turns the steered wheels toward `input` (-1 to 1) of full lock.
     void steer(float input, float dt);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "CarRig.h"
 #include "support/TestWorld.h"
 
@@ -74,6 +77,63 @@ TEST_F(BikeFixture, SteersRightAndReadsZeroWhenKinematic) {
     bike.body->isKinematic = true;
     run(0.1f);
     EXPECT_EQ(c().speed(), 0.0f);
+}
+
+// Each case on a bike of its own, settled on flat ground.
+struct OwnBike {
+    std::unique_ptr<eng::World> w = test::makeWorld();
+    rig::Bike bike;
+    explicit OwnBike(float mass = 200.0f, float stiffness = 30.0f) {
+        rig::ground(*w);
+        bike = rig::bike(*w, {0, 0, 0});
+        bike.body->mass = mass;
+        bike.controller->suspensionStiffness = stiffness;
+        run(1.0f);
+    }
+    void run(float seconds) { test::run(*w, seconds, 0.02f); }
+};
+
+TEST(BikePower, FullThrottleGainsThePowerSettingEachSecondUpToTheLimit) {
+    struct Case {
+        float power;  // km/h per second
+        bool boost;
+    };
+    const Case cases[] = {{10, false}, {10, true}, {30, false}, {30, true}, {60, false}, {60, true}};
+    for (const Case& k : cases) {
+        OwnBike b;
+        eng::BikeController& c = *b.bike.controller;
+        c.enginePower = k.power;
+        c.boost = k.boost;
+        c.maxForwardSpeed = 1.5f * k.power;  // reached after 1.5 s
+        c.forwardThrottle = 1.0f;
+        const float gain = k.power * (k.boost ? c.boostFactor : 1.0f);
+        const float limit = c.maxForwardSpeed * (k.boost ? c.boostFactor : 1.0f);
+        b.run(1.0f);
+        EXPECT_NEAR(c.speed(), gain, 0.04f * gain) << k.power << " boost " << k.boost;
+        float fastest = 0.0f;
+        for (int i = 0; i < 100; ++i) {
+            b.run(0.02f);
+            fastest = std::max(fastest, c.forwardSpeed());
+        }
+        EXPECT_LT(fastest, limit * 1.01f) << k.power << " boost " << k.boost;
+        EXPECT_GT(c.forwardSpeed(), limit * 0.97f) << k.power << " boost " << k.boost;
+    }
+}
+
+TEST(BikeAtRest, ReadsNoVerticalVelocity) {
+    struct Case {
+        float mass, stiffness;
+    };
+    const Case cases[] = {{200, 30}, {80, 20}, {400, 60}};
+    for (const Case& k : cases) {
+        OwnBike b(k.mass, k.stiffness);
+        float most = 0.0f;
+        for (int i = 0; i < 50; ++i) {
+            b.run(0.02f);
+            most = std::max(most, std::fabs(b.bike.body->velocity().y));
+        }
+        EXPECT_LT(most, 0.01f) << k.mass << " kg, stiffness " << k.stiffness;
+    }
 }
 
 }  // namespace

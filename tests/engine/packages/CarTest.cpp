@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "CarRig.h"
 #include "engine/input/Input.h"
 #include "engine/packages/vehicles/CarSettings.h"
@@ -144,6 +147,38 @@ TEST_F(CarFixture, DisablingTheCarLeavesTheBodyFree) {
     car.controller->setEnabled(true);
     run(1.5f);
     EXPECT_GT(car.controller->speed(), 5.0f);
+}
+
+TEST_F(CarFixture, DroppedCarFallsLandsAndStandsStill) {
+    rig::Car dropped = rig::car(*w, {10, 20, 0}, "Dropped");
+    run(0.5f);
+    EXPECT_NEAR(dropped.body->velocity().y, -9.81f * 0.5f, 0.1f);  // free fall
+    run(3.0f);
+    EXPECT_NEAR(dropped.root->transform().position().y, pos().y, 0.01f);  // on its wheels, as the other
+    EXPECT_LT(std::fabs(dropped.body->velocity().y), 0.01f);
+}
+
+TEST(CarAtRest, ReadsNoVerticalVelocity) {
+    struct Case {
+        float mass, stiffness, restLength;
+    };
+    const Case cases[] = {{1200, 30, 0.3f}, {600, 20, 0.2f}, {3000, 60, 0.4f}, {1200, 80, 0.15f}};
+    for (const Case& k : cases) {
+        auto w = test::makeWorld();
+        rig::ground(*w);
+        rig::Car car = rig::car(*w, {0, 0, 0});
+        car.body->mass = k.mass;
+        car.controller->suspensionStiffness = k.stiffness;
+        car.controller->suspensionRestLength = k.restLength;
+        test::run(*w, 2.0f, 0.02f);
+        float most = 0.0f;
+        for (int i = 0; i < 50; ++i) {
+            w->frame(0.02f);
+            most = std::max(most, std::fabs(car.body->velocity().y));
+        }
+        EXPECT_LT(most, 0.01f) << k.mass << " kg, stiffness " << k.stiffness << ", rest " << k.restLength;
+        EXPECT_LT(car.controller->speed(), 0.05f);
+    }
 }
 
 }  // namespace

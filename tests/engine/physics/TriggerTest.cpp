@@ -1,4 +1,6 @@
 // Trigger enter, stay on every step and exit; what ends a contact silently.
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "PhysicsFixture.h"
 
@@ -238,6 +240,88 @@ TEST_F(PhysicsTest, FlatCornerOutsideATurnedBoxIsNotInside) {
     steps(1);
     EXPECT_EQ(lines(), std::vector<std::string>{"piece Enter2D crack"});
 }
+
+}  // namespace
+}  // namespace phys
+
+namespace phys {
+namespace {
+
+struct Pace {
+    const char* name;
+    bool flat;
+    bool roundZone, roundMover;
+    float speed;  // per step
+};
+
+class TriggerTiming : public PhysicsTest, public ::testing::WithParamInterface<Pace> {};
+
+// A mover reaching 0.2 from its centre along x (a disc or a square of 0.4) crosses a
+// zone reaching 0.5 (a unit square or a disc of 0.5): they overlap while |x| < 0.7.
+// The positions keep clear of both edges, so each step is plainly in or out.
+TEST_P(TriggerTiming, EnterAndExitComeOnTheStepsTheShapesMeetAndPart) {
+    const Pace& k = GetParam();
+    eng::GameObject* zone = object("zone");
+    eng::GameObject* mover = object("mover");
+    if (k.flat) {
+        eng::Collider2D* z = nullptr;
+        if (k.roundZone) z = zone->addComponent<eng::CircleCollider2D>();
+        else z = zone->addComponent<eng::BoxCollider2D>();
+        z->isTrigger = true;
+        if (k.roundMover) mover->addComponent<eng::CircleCollider2D>()->radius = 0.2f;
+        else mover->addComponent<eng::BoxCollider2D>()->size = {0.4f, 0.4f};
+    } else {
+        if (k.roundZone) sphere(zone, 0.5f, true);
+        else box(zone, {1, 1, 1}, true);
+        if (k.roundMover) sphere(mover, 0.2f);
+        else box(mover, {0.4f, 0.4f, 0.4f});
+        body(mover, true);
+    }
+    watch(zone, "zone");
+    watch(mover, "mover");
+    const int lead = static_cast<int>(std::lround(1.0f / k.speed));
+    const int n = 2 * lead + static_cast<int>(std::lround(1.4f / k.speed)) + 2;
+    int firstIn = 0, firstOutAfter = 0, inside = 0;
+    for (int i = 0; i < n; ++i) {
+        float x = -0.7f + (static_cast<float>(i - lead) - 0.5f) * k.speed;
+        mover->transform().setPosition({x, 0, 0});
+        steps();
+        bool in = std::fabs(x) < 0.7f;
+        inside += in;
+        if (in && !firstIn) firstIn = step;
+        if (!in && firstIn && !firstOutAfter) firstOutAfter = step;
+    }
+    ASSERT_GT(firstIn, 0);
+    ASSERT_GT(firstOutAfter, 0);
+    const std::string enter = k.flat ? "Enter2D " : "TriggerEnter ";
+    const std::string stay = k.flat ? "Stay2D " : "TriggerStay ";
+    const std::string exit = k.flat ? "Exit2D " : "TriggerExit ";
+    for (const char* side : {"zone", "mover"}) {
+        const std::string other = std::string(side) == "zone" ? "mover" : "zone";
+        const std::string prefix = std::string(side) + " ";
+        std::vector<int> enters, exits;
+        for (const Entry& e : log) {
+            if (e.line == prefix + enter + other) enters.push_back(e.step);
+            if (e.line == prefix + exit + other) exits.push_back(e.step);
+        }
+        EXPECT_EQ(enters, std::vector<int>{firstIn}) << side;
+        EXPECT_EQ(exits, std::vector<int>{firstOutAfter}) << side;
+        EXPECT_EQ(count(prefix + stay + other), inside - 1) << side;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TriggerTiming,
+                         ::testing::Values(Pace{"FlatDisc001", true, false, true, 0.01f},
+                                           Pace{"FlatDisc01", true, false, true, 0.1f},
+                                           Pace{"FlatDisc1", true, false, true, 1.0f},
+                                           Pace{"FlatSquare01", true, false, false, 0.1f},
+                                           Pace{"FlatDiscInDisc01", true, true, true, 0.1f},
+                                           Pace{"Sphere001", false, false, true, 0.01f},
+                                           Pace{"Sphere01", false, false, true, 0.1f},
+                                           Pace{"Sphere1", false, false, true, 1.0f},
+                                           Pace{"Cube01", false, false, false, 0.1f},
+                                           Pace{"CubeInSphere01", false, true, false, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace phys

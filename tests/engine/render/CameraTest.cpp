@@ -74,7 +74,9 @@ TEST_F(CameraMapping, WorldToScreenUndoesScreenToWorld) {
         cam->transform()->setLocalEulerAngles({15, 40, 0});
         for (const eng::Vec3& sp : screenPoints) {
             SCOPED_TRACE(ortho ? "orthographic" : "perspective");
-            expectNear(cam->worldToScreenPoint(cam->screenToWorldPoint(sp)), sp);
+            // A hundredth of a pixel: the camera stands a kilometre out, in floats.
+            const eng::Vec3 back = cam->worldToScreenPoint(cam->screenToWorldPoint(sp));
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], sp[i], 0.01f);
         }
     }
     // Behind the camera reads a negative distance.
