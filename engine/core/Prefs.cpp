@@ -15,12 +15,24 @@ namespace fs = std::filesystem;
 namespace {
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
+// A write at the end of a frame waits this long for another program's lock; a
+// failed write is tried again next frame, so the frame should not stall on it.
+constexpr int kFrameWaitMs = 10;
+
 struct Stmt {
     sqlite3_stmt* s = nullptr;
-    Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    int rc;
+    Stmt(sqlite3* db, const char* sql) : rc(sqlite3_prepare_v2(db, sql, -1, &s, nullptr)) {}
     ~Stmt() { sqlite3_finalize(s); }
     explicit operator bool() const { return s != nullptr; }
 };
+
+// Text by its length: keys and values may hold NUL bytes.
+std::string columnText(sqlite3_stmt* s, int col) {
+    const unsigned char* t = sqlite3_column_text(s, col);
+    if (!t) return {};
+    return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s, col)));
+}
 }  // namespace
 
 std::string Prefs::resolvePath(const std::string& configured) {
@@ -33,67 +45,92 @@ std::string Prefs::resolvePath(const std::string& configured) {
     return (base / "mission-drive" / "prefs.sqlite3").string();
 }
 
-Prefs::Prefs(std::string path, Log& log) : path_(std::move(path)), log_(log) {
-    if (open() && loadAll()) return;
-    if (path_ != ":memory:") {
-        moveAside(db_ ? sqlite3_errmsg(db_) : "cannot be opened");
-        if (open() && loadAll()) return;
+Prefs::Prefs(std::string path, Log& log, int lockWaitMs)
+    : path_(std::move(path)), log_(log), lockWaitMs_(lockWaitMs) {
+    Opened r = openAndLoad();
+    if (r == Opened::Damaged && path_ != ":memory:") {
+        moveAside(failure_);
+        r = openAndLoad();
     }
-    log_.errorf("preference store {} is unusable; settings this run will not be kept", path_);
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
+    if (r == Opened::Ok) return;
+    const char* what = r == Opened::Locked   ? "stays locked by another program; the file is left as it is and"
+                       : r == Opened::Damaged ? "is unusable even after moving the damaged file aside;"
+                                              : "cannot be opened;";
+    log_.errorf("preference store {} {} settings this run will not be kept ({})", path_, what, failure_);
+    close();
     values_.clear();
 }
 
 Prefs::~Prefs() {
+    // The last write waits as long as opening would.
+    if (db_) sqlite3_busy_timeout(db_, lockWaitMs_);
     flush();
-    if (db_) sqlite3_close(db_);
+    close();
 }
 
-bool Prefs::open() {
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
+void Prefs::close() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+Prefs::Opened Prefs::openAndLoad() {
+    // SQLite's busy handler already waits within an attempt; the attempts
+    // outlast a lock that another program takes again right after freeing it.
+    for (int attempt = 1;; ++attempt) {
+        Opened r = tryOpen();
+        if (r != Opened::Locked || attempt >= kOpenAttempts) return r;
     }
+}
+
+Prefs::Opened Prefs::failed(int rc) {
+    failure_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    close();
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Opened::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Opened::Locked;
+        default: return Opened::Failed;
+    }
+}
+
+Prefs::Opened Prefs::tryOpen() {
+    close();
     if (path_ != ":memory:") {
         std::error_code ec;
         fs::path dir = fs::path(path_).parent_path();
         if (!dir.empty()) fs::create_directories(dir, ec);
     }
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db_, 2000);
+    if (int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); rc != SQLITE_OK)
+        return failed(rc);
+    sqlite3_busy_timeout(db_, lockWaitMs_);
     const char* schema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
-    return sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (int rc = sqlite3_exec(db_, schema, nullptr, nullptr, nullptr); rc != SQLITE_OK) return failed(rc);
+    if (int rc = loadAll(); rc != SQLITE_OK) return failed(rc);
+    sqlite3_busy_timeout(db_, kFrameWaitMs);
+    return Opened::Ok;
 }
 
-bool Prefs::loadAll() {
+int Prefs::loadAll() {
     values_.clear();
     Stmt st(db_, "SELECT key, kind, value FROM prefs");
-    if (!st) return false;
+    if (!st) return st.rc;
     int rc;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
-        const unsigned char* k = sqlite3_column_text(st.s, 0);
-        if (!k) continue;
-        std::string key(reinterpret_cast<const char*>(k));
+        if (sqlite3_column_type(st.s, 0) == SQLITE_NULL) continue;
+        std::string key = columnText(st.s, 0);
         switch (sqlite3_column_int(st.s, 1)) {
             case kInt: values_[key] = sqlite3_column_int(st.s, 2); break;
             case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(st.s, 2)); break;
-            case kString: {
-                const unsigned char* t = sqlite3_column_text(st.s, 2);
-                values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
-                break;
-            }
+            case kString: values_[key] = columnText(st.s, 2); break;
             default: break;  // a kind this version does not know: leave it be
         }
     }
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void Prefs::moveAside(const std::string& reason) {
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    close();
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string aside = path_ + ".damaged-" + std::to_string(stamp);
     std::error_code ec;
@@ -155,8 +192,12 @@ void Prefs::deleteAll() {
 bool Prefs::flush() {
     if (!db_ || (dirty_.empty() && !clearAll_)) return true;
     auto failWith = [&](const char* what) {
-        log_.errorf("preference store {}: {} failed: {}", path_, what, sqlite3_errmsg(db_));
+        std::string why = sqlite3_errmsg(db_);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!writeFailing_)
+            log_.errorf("preference store {} cannot be written ({} failed: {}); changes are kept and tried again",
+                        path_, what, why);
+        writeFailing_ = true;
         return false;
     };
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return failWith("begin");
@@ -191,6 +232,8 @@ bool Prefs::flush() {
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failWith("commit");
     dirty_.clear();
     clearAll_ = false;
+    if (writeFailing_) log_.infof("preference store {} is written again", path_);
+    writeFailing_ = false;
     return true;
 }
 

@@ -16,8 +16,14 @@ class Log;
 
 class Prefs {
 public:
-    // `path` ":memory:" keeps nothing on disk.
-    Prefs(std::string path, Log& log);
+    // How long one attempt to open waits for another program's lock, and how
+    // many attempts are made before the run goes on without keeping settings.
+    static constexpr int kLockWaitMs = 1000;
+    static constexpr int kOpenAttempts = 3;
+
+    // `path` ":memory:" keeps nothing on disk. A file SQLite reports as corrupt
+    // or not a database is moved aside; any other failure leaves it alone.
+    Prefs(std::string path, Log& log, int lockWaitMs = kLockWaitMs);
     ~Prefs();
     Prefs(const Prefs&) = delete;
 
@@ -35,17 +41,21 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Writes pending changes in one transaction; returns false (and logs) on failure,
-    // keeping the changes for the next try.
+    // Writes pending changes in one transaction; returns false on failure, keeping
+    // the changes for the next try. The first failure of a run of failures is logged.
     bool flush();
     const std::string& path() const { return path_; }
     bool persistent() const { return db_ != nullptr && path_ != ":memory:"; }
 
 private:
     using Value = std::variant<int, float, std::string>;
+    enum class Opened { Ok, Damaged, Locked, Failed };
     void set(std::string_view key, Value v);
-    bool open();
-    bool loadAll();
+    Opened openAndLoad();
+    Opened tryOpen();
+    Opened failed(int rc);
+    int loadAll();
+    void close();
     void moveAside(const std::string& reason);
 
     std::string path_;
@@ -54,6 +64,9 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
+    int lockWaitMs_;
+    std::string failure_;        // SQLite's words for the last failure to open
+    bool writeFailing_ = false;  // logged already; quiet until a write succeeds
 };
 
 }  // namespace eng

@@ -32,9 +32,17 @@ void readAll(SettingValues& s, const nlohmann::json& doc, World& w) {
         asset::read(j, "privacy", s.privacyPageAddress, w);
     });
     section(doc, "internetCheck", [&](const nlohmann::json& j) {
-        asset::expectKeys(j, {"address", "timeout"});
+        asset::expectKeys(j, {"address", "timeout", "maxBytes"});
         asset::read(j, "address", s.internetCheckAddress, w);
-        asset::read(j, "timeout", s.internetCheckTimeout, w);
+        // Read as doubles so that a value beyond a float or an integer is refused, not converted.
+        double timeout = s.internetCheckTimeout;
+        asset::read(j, "timeout", timeout, w);
+        if (std::string why = Web::timeoutProblem(timeout); !why.empty()) throw FieldError(why, ".timeout");
+        s.internetCheckTimeout = static_cast<float>(timeout);
+        double maxBytes = static_cast<double>(s.internetCheckMaxBytes);
+        asset::read(j, "maxBytes", maxBytes, w);
+        if (std::string why = Web::maxBytesProblem(maxBytes); !why.empty()) throw FieldError(why, ".maxBytes");
+        s.internetCheckMaxBytes = static_cast<std::size_t>(maxBytes);
     });
     section(doc, "ads", [&](const nlohmann::json& j) {
         AdSettings& a = s.ads;
@@ -72,6 +80,9 @@ Settings::Settings(World& world) : path_(world.dataDir() + "/settings.json") {
         return;
     } catch (const FieldError& e) {
         world.log().errorf("{}: ${}: {}; ads and links are off", path_, e.where(), e.what());
+        return;
+    } catch (const nlohmann::json::exception& e) {
+        world.log().errorf("{}: $: {}; ads and links are off", path_, plainJsonMessage(e.what()));
         return;
     }
     static_cast<SettingValues&>(*this) = std::move(read);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/services/Web.h"
 
 namespace eng {
 
@@ -34,14 +35,15 @@ struct SettingValues {
     std::string developerPageAddress;
     std::string privacyPageAddress;
     std::string internetCheckAddress;
-    float internetCheckTimeout = 5.0f;
+    float internetCheckTimeout = 5.0f;  // seconds, within Web's bounds
+    std::size_t internetCheckMaxBytes = Web::kDefaultMaxBytes;  // a longer answer fails the check
     AdSettings ads;
 };
 
 // The game's settings, read once from settings.json in the data folder:
 //   { "applicationId": "...",
 //     "links": { "storeDetails": "https://.../details?id=", "developer": "...", "privacy": "..." },
-//     "internetCheck": { "address": "http://...", "timeout": 5 },
+//     "internetCheck": { "address": "http://...", "timeout": 5, "maxBytes": 1048576 },
 //     "ads": { "enabled": true, "appId": "...", "bannerUnit": "...", "interstitialUnits": [...],
 //              "rewardedUnit": "...", "network": { "initDelay": 0.5, "loadDelay": 1, "showDuration": 5,
 //                                                  "fill": true, "rewardWatched": true, "failingUnits": {} } } }

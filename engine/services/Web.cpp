@@ -1,17 +1,17 @@
 #include "engine/services/Web.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
+#include <cmath>
 #include <mutex>
 #include <thread>
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <fmt/format.h>
 
 #include "engine/core/World.h"
 
@@ -19,179 +19,291 @@ namespace eng {
 
 using Clock = std::chrono::steady_clock;
 
-// Shared by the main thread and the fetch's worker; the worker touches only this.
+// One fetch, shared by the game thread and the transfer thread; what they both
+// read after the hand-over is the atomic flag and the fields behind `m`.
 struct Web::Fetch {
     std::string url;
+    long timeoutMs = 0;
+    std::size_t maxBytes = 0;
     Clock::time_point deadline;
     std::shared_ptr<AsyncState> state;
     std::shared_ptr<WebResponse> response;
     std::atomic<bool> abandoned{false};
+
+    // Transfer thread only.
+    CURL* easy = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    char errbuf[CURL_ERROR_SIZE] = {};
+
     std::mutex m;
     bool finished = false;
     WebResponse result;
     std::string error;
+
+    void finish(WebResponse r, std::string e) {
+        std::lock_guard lock(m);
+        result = std::move(r);
+        error = std::move(e);
+        finished = true;
+    }
 };
 
 namespace {
 
-struct Address {
-    std::string host, port = "80", path = "/";
-};
+constexpr const char* kSchemes = "http,https";
+constexpr long kMaxRedirects = 5;
+// A transfer thread that lost its timeout (a name lookup curl cannot interrupt)
+// is given this long past the deadline before the fetch is failed without it.
+constexpr auto kDeadlineGrace = std::chrono::seconds(1);
 
-bool parseHttpUrl(std::string_view url, Address& a, std::string& error) {
-    constexpr std::string_view scheme = "http://";
-    if (!url.starts_with(scheme)) {
-        error = url.starts_with("https://") ? "https is not fetched, only plain http" : "not an http address";
-        return false;
-    }
-    // Spaces and control characters would end the request line early and let
-    // the address smuggle in headers of its own.
-    for (char ch : url)
-        if (static_cast<unsigned char>(ch) <= ' ' || ch == 0x7f) {
-            error = "the address holds spaces or control characters";
-            return false;
-        }
-    url.remove_prefix(scheme.size());
-    std::size_t slash = url.find('/');
-    std::string_view hostPort = url.substr(0, slash);
-    if (slash != std::string_view::npos) a.path = std::string(url.substr(slash));
-    std::size_t colon = hostPort.rfind(':');
-    if (colon != std::string_view::npos && hostPort.find(']') == std::string_view::npos) {
-        a.port = std::string(hostPort.substr(colon + 1));
-        hostPort = hostPort.substr(0, colon);
-    }
-    if (hostPort.starts_with('[') && hostPort.ends_with(']')) hostPort = hostPort.substr(1, hostPort.size() - 2);
-    a.host = std::string(hostPort);
-    if (a.host.empty() || a.port.empty()) {
-        error = "no host in the address";
-        return false;
-    }
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
     return true;
 }
 
-// Milliseconds left, at least 0.
-int msLeft(Clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
+// Why curl must not be handed this address, or empty when it may.
+std::string addressProblem(std::string_view url) {
+    std::size_t schemeEnd = startsWithNoCase(url, "http://") ? 7 : startsWithNoCase(url, "https://") ? 8 : 0;
+    if (schemeEnd == 0) return "not an http or https address";
+    // Spaces and control characters could end the request line early and let
+    // the address smuggle in headers of its own.
+    for (char ch : url)
+        if (static_cast<unsigned char>(ch) <= ' ' || ch == 0x7f) return "the address holds spaces or control characters";
+    // curl would take "http:///name" for the host "name".
+    if (schemeEnd == url.size() || std::string_view("/?#\\").find(url[schemeEnd]) != std::string_view::npos)
+        return "no host in the address";
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
+    if (!u) return "cannot parse the address";
+    std::string text(url);
+    if (CURLUcode rc = curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK)
+        return std::string("malformed address: ") + curl_url_strerror(rc);
+    char* host = nullptr;
+    CURLUcode rc = curl_url_get(u.get(), CURLUPART_HOST, &host, 0);
+    bool hasHost = rc == CURLUE_OK && host && *host;
+    curl_free(host);
+    if (!hasHost) return "no host in the address";
+    char* port = nullptr;
+    rc = curl_url_get(u.get(), CURLUPART_PORT, &port, 0);
+    long number = rc == CURLUE_OK && port ? std::strtol(port, nullptr, 10) : 1;
+    curl_free(port);
+    if (number < 1 || number > 65535) return "the port is outside 1 to 65535";
+    return {};
 }
 
-class Socket {
-public:
-    explicit Socket(int fd) : fd_(fd) {}
-    ~Socket() {
-        if (fd_ >= 0) ::close(fd_);
+std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& f = *static_cast<Web::Fetch*>(user);
+    std::size_t n = size * count;
+    if (n > f.maxBytes - f.body.size()) {
+        f.tooLarge = true;
+        return 0;  // any other count than n ends the transfer
     }
-    Socket(const Socket&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Waits for `events` on the socket until the deadline, in short slices so an abandoned fetch ends soon.
-bool waitFor(int fd, short events, const Web::Fetch& f) {
-    while (!f.abandoned) {
-        int left = msLeft(f.deadline);
-        if (left == 0) return false;
-        pollfd p{fd, events, 0};
-        int rc = ::poll(&p, 1, std::min(left, 50));
-        if (rc > 0) return true;
-        if (rc < 0 && errno != EINTR) return false;
-    }
-    return false;
+    f.body.append(data, n);
+    return n;
 }
 
-bool connectTo(const Address& a, Web::Fetch& f, int& fdOut, std::string& error) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (int rc = ::getaddrinfo(a.host.c_str(), a.port.c_str(), &hints, &found); rc != 0) {
-        error = "cannot resolve " + a.host + ": " + gai_strerror(rc);
-        return false;
-    }
-    error = "cannot connect to " + a.host;
-    for (addrinfo* ai = found; ai; ai = ai->ai_next) {
-        int fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai->ai_protocol);
-        if (fd < 0) continue;
-        int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
-        if (rc != 0 && errno == EINPROGRESS && waitFor(fd, POLLOUT, f)) {
-            int soErr = 0;
-            socklen_t len = sizeof soErr;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &len);
-            rc = soErr == 0 ? 0 : -1;
-            if (soErr) errno = soErr;
-        }
-        if (rc == 0) {
-            error.clear();
-            fdOut = fd;
-            ::freeaddrinfo(found);
-            return true;
-        }
-        error = "cannot connect to " + a.host + ": " + (msLeft(f.deadline) == 0 ? std::string("timed out") : std::strerror(errno));
-        ::close(fd);
-    }
-    ::freeaddrinfo(found);
-    return false;
+// A cause the game can read, then curl's own detail.
+// The address as it may be logged: a login in it is not.
+std::string withoutLogin(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return std::string(url);
+    const std::size_t from = scheme + 3;
+    const std::size_t end = std::min(url.find_first_of("/?#", from), url.size());
+    const std::size_t at = url.substr(from, end - from).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, from)) + "***@" + std::string(url.substr(from + at + 1));
 }
 
-void run(Web::Fetch& f) {
-    WebResponse res;
-    std::string error;
-    Address a;
-    auto finish = [&] {
-        std::lock_guard lock(f.m);
-        f.result = std::move(res);
-        f.error = std::move(error);
-        f.finished = true;
-    };
-    int fd = -1;
-    if (!parseHttpUrl(f.url, a, error) || !connectTo(a, f, fd, error)) return finish();
-    Socket sock(fd);
-    std::string request = "GET " + a.path + " HTTP/1.0\r\nHost: " + a.host + "\r\nConnection: close\r\n\r\n";
-    for (std::size_t sent = 0; sent < request.size();) {
-        if (!waitFor(fd, POLLOUT, f)) return error = "timed out sending the request", finish();
-        ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno != EAGAIN && errno != EINTR) return error = std::string("send failed: ") + std::strerror(errno), finish();
-        if (n > 0) sent += static_cast<std::size_t>(n);
-    }
-    std::string raw;
-    char buf[4096];
-    for (;;) {
-        if (!waitFor(fd, POLLIN, f)) {
-            error = "timed out waiting for the answer";
+std::string describe(CURLcode rc, long status, const Web::Fetch& f) {
+    if (f.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) return fmt::format("the answer is larger than {} bytes", f.maxBytes);
+    const char* cause = "fetch failed";
+    switch (rc) {
+        case CURLE_OPERATION_TIMEDOUT: cause = "timed out"; break;
+        case CURLE_COULDNT_RESOLVE_HOST: cause = "cannot resolve the host"; break;
+        case CURLE_COULDNT_CONNECT: cause = "cannot connect"; break;
+        case CURLE_TOO_MANY_REDIRECTS: cause = "too many redirects"; break;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // The address itself was checked before: either a redirect elsewhere
+            // or an answer curl cannot read as http.
+            cause = status >= 300 && status < 400 ? "redirected to an address that is not http or https"
+                                                  : "the answer is not http";
             break;
-        }
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EAGAIN || errno == EINTR) continue;
-            error = std::string("receive failed: ") + std::strerror(errno);
-            break;
-        }
-        raw.append(buf, static_cast<std::size_t>(n));
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_GOT_NOTHING:
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE: cause = "the answer is not http"; break;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH: cause = "TLS failed"; break;
+        default: break;
     }
-    std::size_t headerEnd = raw.find("\r\n\r\n");
-    if (headerEnd != std::string::npos) {
-        if (raw.starts_with("HTTP/") && raw.size() > 12) res.status = std::atoi(raw.c_str() + raw.find(' ') + 1);
-        res.body = raw.substr(headerEnd + 4);
-    } else if (error.empty()) {
-        error = "the answer is not http";
-    }
-    finish();
+    return fmt::format("{}: {}", cause, *f.errbuf ? f.errbuf : curl_easy_strerror(rc));
 }
 
 }  // namespace
 
-WebRequest Web::get(std::string_view url, float timeoutSeconds) {
+// The one thread that runs every transfer of a Web, through curl's multi interface.
+class Web::Transfers {
+public:
+    Transfers() : multi_(curl_multi_init()) {
+        if (multi_) thread_ = std::thread([this] { run(); });
+    }
+    ~Transfers() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        wake();
+        if (thread_.joinable()) thread_.join();
+        if (multi_) curl_multi_cleanup(multi_);
+    }
+    Transfers(const Transfers&) = delete;
+
+    void add(std::shared_ptr<Fetch> f) {
+        if (!multi_) return f->finish({}, "cannot start transfers");
+        {
+            std::lock_guard lock(m_);
+            incoming_.push_back(std::move(f));
+        }
+        wake();
+    }
+    void wake() {
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::vector<std::shared_ptr<Fetch>> fresh;
+            {
+                std::lock_guard lock(m_);
+                if (stop_) break;
+                fresh.swap(incoming_);
+            }
+            for (auto& f : fresh) start(std::move(f));
+            std::erase_if(active_, [&](const std::shared_ptr<Fetch>& f) {
+                if (!f->abandoned) return false;
+                release(*f);
+                return true;
+            });
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
+                if (msg->msg == CURLMSG_DONE) complete(msg->easy_handle, msg->data.result);
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& f : active_) release(*f);
+        active_.clear();
+    }
+
+    void start(std::shared_ptr<Fetch> f) {
+        CURL* e = curl_easy_init();
+        if (!e) return f->finish({}, "cannot start a transfer");
+        f->easy = e;
+        curl_easy_setopt(e, CURLOPT_URL, f->url.c_str());
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, kSchemes);
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, f->timeoutMs);
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(f->maxBytes));
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        // Leaving must not wait for a name lookup still running.
+        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(e, CURLOPT_USERAGENT, "mission-drive");
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, f->errbuf);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, keepBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, f.get());
+        if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+            release(*f);
+            return f->finish({}, "cannot start a transfer");
+        }
+        active_.push_back(std::move(f));
+    }
+
+    void complete(CURL* e, CURLcode rc) {
+        auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& f) { return f->easy == e; });
+        if (it == active_.end()) return;
+        std::shared_ptr<Fetch> f = std::move(*it);
+        active_.erase(it);
+        WebResponse r;
+        std::string error;
+        long status = 0;
+        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+        if (rc == CURLE_OK && !f->tooLarge) {
+            r.status = static_cast<int>(status);
+            r.body = std::move(f->body);
+        } else {
+            error = describe(rc, status, *f);
+        }
+        release(*f);
+        f->finish(std::move(r), std::move(error));
+    }
+
+    void release(Fetch& f) {
+        if (!f.easy) return;
+        curl_multi_remove_handle(multi_, f.easy);
+        curl_easy_cleanup(f.easy);
+        f.easy = nullptr;
+    }
+
+    CURLM* multi_;
+    std::mutex m_;
+    std::vector<std::shared_ptr<Fetch>> incoming_;
+    bool stop_ = false;
+    std::vector<std::shared_ptr<Fetch>> active_;  // transfer thread only
+    std::thread thread_;
+};
+
+std::string Web::timeoutProblem(double seconds) {
+    if (std::isfinite(seconds) && seconds >= kMinTimeout && seconds <= kMaxTimeout) return {};
+    return fmt::format("expected a timeout from {:g} to {:g} seconds, found {:g}", kMinTimeout, kMaxTimeout, seconds);
+}
+
+std::string Web::maxBytesProblem(double bytes) {
+    if (std::isfinite(bytes) && bytes >= 1 && bytes <= static_cast<double>(kLargestMaxBytes) && bytes == std::floor(bytes))
+        return {};
+    return fmt::format("expected a whole number of bytes from 1 to {}, found {:g}", kLargestMaxBytes, bytes);
+}
+
+Web::Web(World& world) : world_(world) { globalInit(); }
+
+Web::~Web() = default;
+
+WebRequest Web::get(std::string_view url, float timeoutSeconds, std::size_t maxBytes) {
     auto f = std::make_shared<Fetch>();
     f->url = std::string(url);
-    f->deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(std::max(0.0f, timeoutSeconds) * 1000.0f));
+    f->maxBytes = maxBytes;
     f->state = std::make_shared<AsyncState>();
     f->response = std::make_shared<WebResponse>();
     pending_.push_back(f);
-    // The worker owns a share of the fetch, so it may outlive this service safely.
-    std::thread([f] { run(*f); }).detach();
+    std::string problem = timeoutProblem(timeoutSeconds);
+    if (problem.empty()) problem = maxBytesProblem(static_cast<double>(maxBytes));
+    if (problem.empty()) problem = addressProblem(url);
+    if (!problem.empty()) {
+        // Refused now, reported at the next frame like any other answer.
+        f->finish({}, std::move(problem));
+        return WebRequest(f->state, f->response);
+    }
+    f->timeoutMs = std::lround(static_cast<double>(timeoutSeconds) * 1000.0);
+    f->deadline = Clock::now() + std::chrono::milliseconds(f->timeoutMs);
+    if (!transfers_) transfers_ = std::make_unique<Transfers>();
+    transfers_->add(f);
     return WebRequest(f->state, f->response);
 }
 
@@ -203,8 +315,7 @@ void Web::beginFrame() {
                 *f->response = std::move(f->result);
                 f->state->failed = !f->error.empty();
                 f->state->error = f->error;
-            } else if (msLeft(f->deadline) == 0) {
-                // A worker stuck where no timeout reaches (name lookup) is left to end on its own.
+            } else if (Clock::now() > f->deadline + kDeadlineGrace) {
                 f->abandoned = true;
                 f->state->failed = true;
                 f->state->error = "timed out";
@@ -212,15 +323,12 @@ void Web::beginFrame() {
                 return false;
             }
         }
+        if (f->abandoned && transfers_) transfers_->wake();
         f->state->progress = 1.0f;
         f->state->done = true;
-        if (f->state->failed) world_.log().infof("fetch of {} failed: {}", f->url, f->state->error);
+        if (f->state->failed) world_.log().infof("fetch of {} failed: {}", withoutLogin(f->url), f->state->error);
         return true;
     });
-}
-
-Web::~Web() {
-    for (auto& f : pending_) f->abandoned = true;
 }
 
 }  // namespace eng
