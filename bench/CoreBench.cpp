@@ -1,6 +1,8 @@
 // Whole frames, find by name and scene loading, each beside a baseline measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +11,10 @@
 
 #include "engine/core/Register.h"
 #include "engine/core/World.h"
+#include "game/frontend/MobAdsNetwork.h"
+#include "game/frontend/SoundsManager.h"
+#include "game/levelflow/GameController.h"
+#include "game/state/GameManager.h"
 
 namespace {
 
@@ -110,28 +116,95 @@ void BM_LoadSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
 
+// Loading a scene over a loaded copy of itself, beside the first load of it into an empty world,
+// both timed in each iteration: the reported time is the reload, "vsFirstLoad" the ratio of the
+// two. Unloading is linear when the ratio stays flat as the scene grows.
+void BM_ReloadSceneFile(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int objects = static_cast<int>(state.range(0));
+    std::string path = writeSceneFile(objects);
+    eng::WorldConfig c;
+    c.prefsPath = ":memory:";
+    double first = 0, reload = 0;
+    for (auto _ : state) {
+        eng::World w(c);
+        const auto t0 = Clock::now();
+        const bool firstOk = w.loadSceneFile(path);
+        const auto t1 = Clock::now();
+        const bool reloadOk = w.loadSceneFile(path);
+        const auto t2 = Clock::now();
+        if (!firstOk || !reloadOk) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        first += std::chrono::duration<double>(t1 - t0).count();
+        const double r = std::chrono::duration<double>(t2 - t1).count();
+        reload += r;
+        state.SetIterationTime(r);
+    }
+    if (first > 0) {
+        state.counters["vsFirstLoad"] = reload / first;
+        state.counters["firstLoadMs"] = benchmark::Counter(first * 1e3, benchmark::Counter::kAvgIterations);
+    }
+    state.SetLabel(std::to_string(objects) + " objects");
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReloadSceneFile)->Arg(500)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {
 
-// Whole frames of the gameplay scene with a level running (its briefing is
-// pressed by the scene itself after 4.5 s), and loading that scene.
+// Whole frames of the gameplay scene with a level running, and loading that scene.
+
+bool levelClockRunning(const eng::World& w) {
+    const game::GameManager& gm = game::GameManager::Instance();
+    return gm.b_IsTimeEnable && !gm.b_IsGameOver && w.time().timeScale() > 0.0f;
+}
+
+// The scene waits at the briefing for the player: its OK is pressed here, as the tests do.
 std::unique_ptr<eng::World> gameplayWorld() {
+    // The game's shared state outlives a world: start each run from a fresh one.
+    game::GameManager::ResetForTests();
+    game::SoundsManager::ResetForTests();
+    game::MobAdsNetwork::ResetForTests();
     eng::WorldConfig c;
     c.prefsPath = ":memory:";
     auto w = std::make_unique<eng::World>(c);
     if (!w->loadSceneNow(2)) return nullptr;
-    for (int i = 0; i < 60 * 6; ++i) w->frame(1.0f / 60.0f);
+    constexpr float dt = 1.0f / 60.0f;
+    for (int i = 0; i < 60; ++i) w->frame(dt);
+    eng::GameObject* gamePlay = w->find("GamePlay");
+    auto* controller = gamePlay ? gamePlay->getComponent<game::GameController>() : nullptr;
+    if (!controller) return w;
+    controller->okbtn();
+    for (int i = 0; i < 60 * 10 && !levelClockRunning(*w); ++i) w->frame(dt);
+    for (int i = 0; i < 60; ++i) w->frame(dt);
     return w;
 }
 
 void BM_FrameOfGameplayScene(benchmark::State& state) {
     auto w = gameplayWorld();
-    if (!w) {
-        state.SkipWithError("scene 2 did not load");
+    if (!w || !levelClockRunning(*w)) {
+        state.SkipWithError(w ? "the level did not start" : "scene 2 did not load");
         return;
     }
-    for (auto _ : state) w->frame(1.0f / 60.0f);
+    game::GameManager& gm = game::GameManager::Instance();
+    const float countdown = gm.timer;
+    std::int64_t stopped = 0;
+    for (auto _ : state) {
+        // The level times out after a few minutes of its frames; a run holds many more, and
+        // frames of a frozen clock cost a fraction of running ones. Wind the countdown back
+        // before it ends, as a player's bonus time would, outside the timed region.
+        if (gm.timer < 2.0f) {
+            state.PauseTiming();
+            gm.timer = countdown;
+            state.ResumeTiming();
+        }
+        w->frame(1.0f / 60.0f);
+        stopped += levelClockRunning(*w) ? 0 : 1;
+    }
+    if (stopped > 0) state.SkipWithError("the level's clock stopped during timed frames");
     state.SetLabel(std::to_string(w->objectCount()) + " objects, level running");
 }
 BENCHMARK(BM_FrameOfGameplayScene)->Unit(benchmark::kMicrosecond);

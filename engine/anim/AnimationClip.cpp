@@ -9,8 +9,8 @@ namespace eng {
 namespace {
 
 Arg readArgument(const nlohmann::json& v) {
-    if (v.is_number_integer()) return v.get<int>();
-    if (v.is_number()) return v.get<float>();
+    if (v.is_number_integer()) return detail::whole<int>(v);
+    if (v.is_number()) return detail::finiteFloat(v);
     if (v.is_string()) return v.get<std::string>();
     throw FieldError("expected a whole number, a number or a string, found " + jsonTypeName(v));
 }

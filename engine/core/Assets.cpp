@@ -44,6 +44,9 @@ std::shared_ptr<void> AssetStore::load(std::string_view folder, std::string_view
         world_.log().error(e.what());
     } catch (const FieldError& e) {
         world_.log().errorf("{}: ${}: {}", path, e.where(), e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // A parser that asked for the wrong type of value.
+        world_.log().errorf("{}: $: {}", path, plainJsonMessage(e.what()));
     } catch (const std::exception& e) {
         world_.log().errorf("{}: {}", path, e.what());
     }

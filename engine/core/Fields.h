@@ -1,5 +1,7 @@
 #pragma once
 // Reading scene field values from JSON into component members.
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -48,26 +50,36 @@ struct FieldIO<bool> {
     }
 };
 
+namespace detail {
+// A JSON number as a whole number in [lo, hi]; throws FieldError for a fraction or a value out of range.
+// Scene numbers may be written as 3.0, so a whole double counts; the range test comes before any cast.
+std::int64_t wholeNumber(const nlohmann::json& v, std::int64_t lo, std::int64_t hi);
+std::uint64_t wholeUnsigned(const nlohmann::json& v, std::uint64_t hi);
+// A JSON number as a float; throws FieldError beyond float's range.
+float finiteFloat(const nlohmann::json& v);
+
+// A JSON number as an M; throws FieldError for a fraction or a value M cannot hold.
+template <class M>
+M whole(const nlohmann::json& v) {
+    using L = std::numeric_limits<M>;
+    if constexpr (std::is_signed_v<M>)
+        return static_cast<M>(wholeNumber(v, static_cast<std::int64_t>(L::min()), static_cast<std::int64_t>(L::max())));
+    else
+        return static_cast<M>(wholeUnsigned(v, static_cast<std::uint64_t>(L::max())));
+}
+}  // namespace detail
+
 template <class M>
 struct FieldIO<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
-    static void read(M& m, const nlohmann::json& v, FieldContext&) {
-        if (v.is_number_integer()) {
-            m = v.get<M>();
-            return;
-        }
-        if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<M>(v.get<double>()))) {
-            m = static_cast<M>(v.get<double>());
-            return;
-        }
-        throw FieldError("expected a whole number, found " + jsonTypeName(v));
-    }
+    static void read(M& m, const nlohmann::json& v, FieldContext&) { m = detail::whole<M>(v); }
 };
 
 template <class M>
 struct FieldIO<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     static void read(M& m, const nlohmann::json& v, FieldContext&) {
         if (!v.is_number()) throw FieldError("expected a number, found " + jsonTypeName(v));
-        m = v.get<M>();
+        if constexpr (std::is_same_v<M, float>) m = detail::finiteFloat(v);
+        else m = v.get<M>();  // a parsed JSON number always fits a double
     }
 };
 

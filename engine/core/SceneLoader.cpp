@@ -10,17 +10,102 @@ namespace eng {
 
 using nlohmann::json;
 
-std::string Template::name() const { return root.value("name", std::string("GameObject")); }
+std::string Template::name() const {
+    auto it = root.find("name");
+    return it != root.end() && it->is_string() ? it->get<std::string>() : std::string("GameObject");
+}
+
+std::string plainJsonMessage(const char* what) {
+    std::string_view m(what);
+    if (m.starts_with("[json.exception.")) {
+        if (auto end = m.find("] "); end != std::string_view::npos) m.remove_prefix(end + 2);
+    }
+    return std::string(m);
+}
+
+namespace {
+
+// Reads the text again without building anything, to tell where the reader gave up:
+// the JSON path of the value being read and the byte there.
+class FaultFinder final : public json::json_sax_t {
+public:
+    std::size_t byte = 0;
+
+    std::string path() const {
+        std::string p = "$";
+        for (const Frame& f : stack_) {
+            if (f.array) p += "[" + std::to_string(f.index) + "]";
+            else if (f.hasKey) p += "." + f.key;
+        }
+        return p;
+    }
+
+    bool null() override { return done(); }
+    bool boolean(bool) override { return done(); }
+    bool number_integer(number_integer_t) override { return done(); }
+    bool number_unsigned(number_unsigned_t) override { return done(); }
+    bool number_float(number_float_t, const string_t&) override { return done(); }
+    bool string(string_t&) override { return done(); }
+    bool binary(binary_t&) override { return done(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool key(string_t& k) override {
+        stack_.back().key = k;
+        stack_.back().hasKey = true;
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        byte = position;
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool array = false;
+        bool hasKey = false;
+        std::size_t index = 0;
+        std::string key;
+    };
+    std::vector<Frame> stack_;
+
+    bool open(bool array) {
+        stack_.push_back({array, false, 0, {}});
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        return done();
+    }
+    // A value is complete: an array moves on to its next element, an object waits for its next key.
+    bool done() {
+        if (!stack_.empty()) {
+            Frame& f = stack_.back();
+            if (f.array) ++f.index;
+            else f.hasKey = false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
 
 nlohmann::json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneError(path + ": cannot be read");
     std::stringstream buf;
     buf << in.rdbuf();
+    const std::string text = buf.str();
     try {
-        return json::parse(buf.str());
-    } catch (const json::parse_error& e) {
-        throw SceneError(path + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        return json::parse(text);
+    } catch (const json::exception& e) {
+        // Not only syntax: a number beyond a double's range is an out_of_range error.
+        FaultFinder where;
+        json::sax_parse(text, &where);
+        const bool syntax = dynamic_cast<const json::parse_error*>(&e) != nullptr;
+        throw SceneError(path + ": " + where.path() + ": " + (syntax ? "not valid JSON" : "cannot be read") + " at byte " +
+                         std::to_string(where.byte) + ": " + plainJsonMessage(e.what()));
     }
 }
 
@@ -74,16 +159,50 @@ struct PendingFields {
     std::string where;
 };
 
+// Objects nest at most this deep, a template copy counting as one level more than the
+// object that names it, so that templates naming templates cannot exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+// The templates being built, innermost first: a template found here again is a cycle.
+struct TemplateUse {
+    const Template* tpl;
+    const TemplateUse* outer;
+};
+
+// "Props/Cone" for <data>/resources/Props/Cone.json.
+std::string templateLabel(const Template& t) {
+    std::string_view s(t.source);
+    if (auto at = s.rfind("/resources/"); at != std::string_view::npos) s.remove_prefix(at + 11);
+    if (s.ends_with(".json")) s.remove_suffix(5);
+    return std::string(s);
+}
+
+GameObject* buildTemplateWithin(World& world, const Template& t, GameObject* parent, const TemplateUse* outer, int depth);
+
 class Builder final : public FieldContext {
 public:
-    Builder(World& w, std::string file) : world_(w), file_(std::move(file)) {}
+    Builder(World& w, std::string file, const TemplateUse* uses = nullptr) : world_(w), file_(std::move(file)), uses_(uses) {}
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
         throw SceneError(file_ + ": " + where + ": " + what);
     }
 
+    // The cycle that `t` would close, named from its first use ("A -> B -> A"), or empty.
+    std::string cycleThrough(const Template& t) const {
+        std::vector<std::string> names{templateLabel(t)};
+        for (const TemplateUse* u = uses_; u; u = u->outer) {
+            names.push_back(templateLabel(*u->tpl));
+            if (u->tpl->source == t.source) {
+                std::string out;
+                for (auto it = names.rbegin(); it != names.rend(); ++it) out += (out.empty() ? "" : " -> ") + *it;
+                return out;
+            }
+        }
+        return {};
+    }
+
     GameObject* buildObject(const json& o, GameObject* parent, const std::string& where, int depth) {
-        if (depth > 64) fail(where, "objects nest too deep");
+        if (depth > kMaxDepth) fail(where, "objects nest too deep (more than " + std::to_string(kMaxDepth) + " levels, templates included)");
         if (!o.is_object()) fail(where, "expected an object description, found " + jsonTypeName(o));
         static const char* known[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children", "template"};
         for (auto& [k, v] : o.items()) {
@@ -97,7 +216,9 @@ public:
             if (!t.is_string()) fail(where + ".template", "expected a resource path");
             auto tpl = world_.loadResource(t.get<std::string>());
             if (!tpl) fail(where + ".template", "no template \"" + t.get<std::string>() + "\"");
-            g = buildTemplate(world_, *tpl, parent);
+            if (std::string cycle = cycleThrough(*tpl); !cycle.empty())
+                fail(where + ".template", "templates use each other in a cycle: " + cycle);
+            g = buildTemplateWithin(world_, *tpl, parent, uses_, depth + 1);
             if (o.contains("components") || o.contains("children"))
                 fail(where, "a template copy takes only name, tag, active and transform");
         } else {
@@ -143,6 +264,8 @@ public:
                 FieldIO<Vec3>::read(v, o[key], *this);
             } catch (const FieldError& e) {
                 fail(where + "." + key + e.where(), e.what());
+            } catch (const json::exception& e) {
+                fail(where + "." + key, plainJsonMessage(e.what()));
             }
             return v;
         };
@@ -185,6 +308,9 @@ public:
                     f->read(*p.component, v, *this);
                 } catch (const FieldError& e) {
                     fail(where + e.where(), e.what());
+                } catch (const json::exception& e) {
+                    // A reader that asked for the wrong type of value.
+                    fail(where, plainJsonMessage(e.what()));
                 }
             }
         }
@@ -214,6 +340,7 @@ public:
 
     World& world_;
     std::string file_;
+    const TemplateUse* uses_;
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> created_;
     std::vector<PendingFields> pending_;
@@ -224,6 +351,32 @@ struct HoldGuard {
     explicit HoldGuard(World& world) : w(world) { w.beginHold(); }
     ~HoldGuard() { w.endHold(); }
 };
+
+// Anything the JSON library throws while a file is built is a load error of that file.
+[[noreturn]] void rethrowAsSceneError(const std::string& file) {
+    try {
+        throw;
+    } catch (const json::exception& e) {
+        throw SceneError(file + ": $: " + plainJsonMessage(e.what()));
+    }
+}
+
+GameObject* buildTemplateWithin(World& world, const Template& t, GameObject* parent, const TemplateUse* outer, int depth) {
+    const TemplateUse use{&t, outer};
+    Builder b(world, t.source, &use);
+    HoldGuard hold(world);
+    GameObject* root = nullptr;
+    try {
+        root = b.buildObject(t.root, nullptr, "$.object", depth);
+        b.roots_.push_back(root);
+        b.readFields();
+    } catch (...) {
+        if (!b.created_.empty() && !b.created_.front()->isDead()) world.purgeQuietly(b.created_.front());
+        rethrowAsSceneError(t.source);
+    }
+    if (parent) root->setParent(parent, false);
+    return root;
+}
 
 }  // namespace
 
@@ -245,25 +398,13 @@ std::vector<GameObject*> buildScene(World& world, const json& doc, const std::st
             if (!g->isDead() && !g->parent() && std::find(b.roots_.begin(), b.roots_.end(), g) == b.roots_.end())
                 b.roots_.push_back(g);
         b.discard();
-        throw;
+        rethrowAsSceneError(file);
     }
     return b.roots_;
 }
 
 GameObject* buildTemplate(World& world, const Template& t, GameObject* parent) {
-    Builder b(world, t.source);
-    HoldGuard hold(world);
-    GameObject* root = nullptr;
-    try {
-        root = b.buildObject(t.root, nullptr, "$.object", 0);
-        b.roots_.push_back(root);
-        b.readFields();
-    } catch (...) {
-        if (!b.created_.empty() && !b.created_.front()->isDead()) world.purgeQuietly(b.created_.front());
-        throw;
-    }
-    if (parent) root->setParent(parent, false);
-    return root;
+    return buildTemplateWithin(world, t, parent, nullptr, 0);
 }
 
 std::shared_ptr<const Template> readTemplate(const std::string& path) {
@@ -272,7 +413,7 @@ std::shared_ptr<const Template> readTemplate(const std::string& path) {
         throw SceneError(path + ": $.object: expected the template's object description");
     auto t = std::make_shared<Template>();
     t->source = path;
-    t->root = doc["object"];
+    t->root = std::move(doc["object"]);  // a move: copying a deep tree would recurse
     return t;
 }
 

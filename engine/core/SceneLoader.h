@@ -58,8 +58,11 @@ private:
     std::vector<SceneEntry> entries_;
 };
 
-// Reads and parses a JSON file; throws SceneError naming the file and the place of a syntax error.
+// Reads and parses a JSON file; throws SceneError naming the file, the JSON path and the byte
+// where reading stopped (bad syntax, or a number beyond a double's range).
 nlohmann::json readJsonFile(const std::string& path);
+// The JSON library's message without its "[json.exception.type_error.302] " prefix.
+std::string plainJsonMessage(const char* what);
 
 // Builds the objects of a scene document, held inactive for World::activateTree.
 // On an error nothing is left behind and SceneError names the file and the JSON path.

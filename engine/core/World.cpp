@@ -19,6 +19,22 @@ std::string resolveDataDir(const std::string& configured) {
 
 enum Phase { kFixed, kUpdate, kLate };
 
+// Takes the `dead` objects (all in `gone`) out of an index, filtering each list once however
+// many of its objects go: nearly all of a scene's objects share one tag, and erasing them one
+// by one would cost the square of their number on every unload.
+template <class KeyOf>
+void unindex(detail::NameIndex& idx, const std::vector<GameObject*>& dead, const std::unordered_set<const void*>& gone,
+             KeyOf keyOf) {
+    std::unordered_set<std::string_view> keys;
+    for (const GameObject* g : dead) keys.insert(keyOf(g));
+    for (std::string_view k : keys) {
+        auto it = idx.find(k);
+        if (it == idx.end()) continue;
+        std::erase_if(it->second, [&](const GameObject* g) { return gone.count(g) != 0; });
+        if (it->second.empty()) idx.erase(it);
+    }
+}
+
 // Preorder list of a subtree.
 void collectTree(GameObject* g, std::vector<GameObject*>& out) {
     out.push_back(g);
@@ -426,9 +442,9 @@ void World::freeObjects(const std::vector<GameObject*>& dead, const std::vector<
     for (GameObject* g : dead) {
         gone.insert(g);
         for (auto& c : g->components_) gone.insert(c.get());
-        removeFromIndex(byName_, g, g->name_);
-        removeFromIndex(byTag_, g, g->tag_);
     }
+    unindex(byName_, dead, gone, [](const GameObject* g) -> const std::string& { return g->name(); });
+    unindex(byTag_, dead, gone, [](const GameObject* g) -> const std::string& { return g->tag(); });
     for (Component* c : deadComponents) gone.insert(c);
     auto isGone = [&](Behaviour* b) { return gone.count(b) != 0; };
     std::erase_if(updaters_, isGone);

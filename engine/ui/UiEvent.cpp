@@ -47,11 +47,15 @@ void detail::readBindings(std::vector<EventBinding>& out, const nlohmann::json& 
         b.op = e["op"].get<std::string>();
         if (e.contains("arg")) {
             const nlohmann::json& a = e["arg"];
-            if (a.is_boolean()) b.arg = a.get<bool>() ? 1 : 0;
-            else if (a.is_number_integer()) b.arg = a.get<int>();
-            else if (a.is_number()) b.arg = a.get<float>();
-            else if (a.is_string()) b.arg = a.get<std::string>();
-            else throw FieldError("expected a number, true/false or a string, found " + jsonTypeName(a), at + ".arg");
+            try {
+                if (a.is_boolean()) b.arg = a.get<bool>() ? 1 : 0;
+                else if (a.is_number_integer()) b.arg = detail::whole<int>(a);
+                else if (a.is_number()) b.arg = detail::finiteFloat(a);
+                else if (a.is_string()) b.arg = a.get<std::string>();
+                else throw FieldError("expected a number, true/false or a string, found " + jsonTypeName(a));
+            } catch (const FieldError& err) {
+                throw err.within(at + ".arg");
+            }
         } else if (e.contains("object")) {
             Ref<GameObject> o;
             try {

@@ -31,7 +31,11 @@ TEST(Settings, MalformedOrMissingFileLeavesEverythingOff) {
         const char* text;
         const char* logFragment;
     } cases[] = {
-        {R"({ "applicationId": "x", )", "settings.json: not valid JSON at byte"},
+        {R"({ "applicationId": "x", )", "settings.json: $: not valid JSON at byte"},
+        {R"({ "internetCheck": { "address": "http://x/", "timeout": 1e400 } })",
+         "settings.json: $.internetCheck.timeout: cannot be read at byte"},
+        {R"({ "ads": { "network": { "initDelay": -1e300 } } })",
+         "settings.json: $.ads.network.initDelay: number -1e+300 is beyond the range of a float"},
         {R"({ "ads": { "enabled": "yes" } })", "settings.json: $.ads.enabled: expected true or false"},
         {R"({ "ads": { "interstitialUnits": ["a", 3] } })", "settings.json: $.ads.interstitialUnits[1]: expected a string"},
         {R"({ "links": { "store": "https://x" } })", "settings.json: $.links.store: unknown key \"store\""},
