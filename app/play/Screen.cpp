@@ -53,10 +53,7 @@ std::optional<eng::Vec2> screenPointOf(eng::World& world, const eng::GameObject&
         return eng::Vec2(s.x, s.y);
     }
     std::vector<eng::Camera*> cams;
-    if (const auto* gfx = world.findService<eng::Graphics>()) cams = gfx->cameras();
-    // Front-most first: the highest depth, and of equal depths the one drawn last.
-    std::reverse(cams.begin(), cams.end());
-    std::stable_sort(cams.begin(), cams.end(), [](const eng::Camera* a, const eng::Camera* b) { return a->depth > b->depth; });
+    if (const auto* gfx = world.findService<eng::Graphics>()) cams = gfx->camerasFrontFirst();
     for (eng::Camera* cam : cams) {
         const eng::Vec3 s = cam->worldToScreenPoint(at);
         if (onScreen(world, *cam, s)) return eng::Vec2(s.x, s.y);

@@ -28,6 +28,13 @@ std::vector<Camera*> Graphics::cameras() const {
     return out;
 }
 
+std::vector<Camera*> Graphics::camerasFrontFirst() const {
+    std::vector<Camera*> out = cameras();
+    std::reverse(out.begin(), out.end());
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
+    return out;
+}
+
 void Graphics::renderStep() {
     std::vector<Camera*> order = cameras();
     std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });

@@ -27,6 +27,8 @@ public:
 
     // Enabled cameras on active objects, in scene order.
     std::vector<Camera*> cameras() const;
+    // The same, the one drawn last first: highest depth, and of equal depths the later one.
+    std::vector<Camera*> camerasFrontFirst() const;
 
     // Each camera in order of depth: its scene image, then the image effects of
     // the behaviours on its object, in component order, each one's destination

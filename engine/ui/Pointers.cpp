@@ -118,10 +118,8 @@ GameObject* Pointers::colliderUnder(Vec2 at) const {
     // press before the view of the world behind it.
     const Graphics* g = world_.findService<Graphics>();
     if (!g) return nullptr;
-    std::vector<Camera*> cams = g->cameras();
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (auto it = cams.rbegin(); it != cams.rend(); ++it)
-        if (GameObject* hit = picker->pick((*it)->screenPointToRay({at.x, at.y, 0}), (*it)->farClipPlane)) return hit;
+    for (Camera* cam : g->camerasFrontFirst())
+        if (GameObject* hit = picker->pick(cam->screenPointToRay({at.x, at.y, 0}), cam->farClipPlane)) return hit;
     return nullptr;
 }
 
