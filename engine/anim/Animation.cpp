@@ -13,7 +13,7 @@ std::shared_ptr<const AnimationClip> Animation::getClip(std::string_view name) c
 
 bool Animation::play() {
     if (!clip) return false;
-    if (current_ != clip) start(clip);
+    if (current_ != clip) begin(clip);
     return true;
 }
 
@@ -23,11 +23,11 @@ bool Animation::play(std::string_view name) {
         log().errorf("the animation of {} has no clip named \"{}\"", this->name(), name);
         return false;
     }
-    if (current_ != c) start(std::move(c));
+    if (current_ != c) begin(std::move(c));
     return true;
 }
 
-void Animation::start(std::shared_ptr<const AnimationClip> c) {
+void Animation::begin(std::shared_ptr<const AnimationClip> c) {
     current_ = std::move(c);
     time_ = 0.0f;
     fresh_ = true;

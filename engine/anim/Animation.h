@@ -38,7 +38,7 @@ public:
     void update() override;
 
 private:
-    void start(std::shared_ptr<const AnimationClip> c);
+    void begin(std::shared_ptr<const AnimationClip> c);
     // Fires the events in [from, to] (from excluded unless `inclusive`); false when one changed what plays.
     bool fire(float from, float to, bool inclusive);
     std::shared_ptr<const AnimationClip> current_;

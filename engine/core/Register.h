@@ -5,6 +5,7 @@
 //       c.field("speed", &Door::speed);
 //       c.op("Open", &Door::Open);
 //   }
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -42,7 +43,17 @@ bool convertArg(const Arg& a, Param<P>& out) {
     }
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         if (auto* i = std::get_if<int>(&a)) return out = static_cast<T>(*i), true;
-        if (auto* f = std::get_if<float>(&a)) return out = static_cast<T>(*f), true;
+        if (auto* f = std::get_if<float>(&a)) {
+            if constexpr (!std::is_floating_point_v<T> && !std::is_same_v<T, bool>) {
+                // A float beyond the parameter's range (or NaN) has no whole-number value to pass.
+                using N = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+                const double d = *f;
+                if (!(d >= static_cast<double>(std::numeric_limits<N>::min()) &&
+                      d < static_cast<double>(std::numeric_limits<N>::max()) + 1.0))
+                    return false;
+            }
+            return out = static_cast<T>(*f), true;
+        }
         return false;
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
         if (auto* s = std::get_if<std::string>(&a)) return out = *s, true;

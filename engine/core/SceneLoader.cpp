@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
@@ -333,8 +334,7 @@ public:
 
     // Frees everything built so far (after an error).
     void discard() {
-        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-            if (!(*it)->isDead()) world_.purgeQuietly(*it);
+        world_.purgeQuietly(roots_);
         roots_.clear();
     }
 
@@ -394,9 +394,9 @@ std::vector<GameObject*> buildScene(World& world, const json& doc, const std::st
         b.readFields();
     } catch (...) {
         // A root that failed half-way is the last object created without a parent.
+        const std::unordered_set<GameObject*> roots(b.roots_.begin(), b.roots_.end());
         for (GameObject* g : b.created_)
-            if (!g->isDead() && !g->parent() && std::find(b.roots_.begin(), b.roots_.end(), g) == b.roots_.end())
-                b.roots_.push_back(g);
+            if (!g->isDead() && !g->parent() && !roots.count(g)) b.roots_.push_back(g);
         b.discard();
         rethrowAsSceneError(file);
     }

@@ -463,17 +463,23 @@ void World::freeObjects(const std::vector<GameObject*>& dead, const std::vector<
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return gone.count(p.get()) != 0; });
 }
 
-void World::purgeQuietly(GameObject* root) {
-    std::vector<GameObject*> tree;
-    collectTree(root, tree);
-    for (GameObject* g : tree)
+void World::purgeQuietly(GameObject* root) { purgeQuietly(std::vector<GameObject*>{root}); }
+
+void World::purgeQuietly(const std::vector<GameObject*>& roots) {
+    // One pass over the world's lists for all the trees, however many there are.
+    std::vector<GameObject*> trees;
+    for (GameObject* root : roots) {
+        if (!root || root->isDead()) continue;
+        collectTree(root, trees);
+        if (root->parent_) std::erase(root->parent_->children_, root);
+        root->parent_ = nullptr;
+    }
+    for (GameObject* g : trees)
         for (auto& c : g->components_) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.dropAllOf(b);
             c->onDetached();
         }
-    if (root->parent_) std::erase(root->parent_->children_, root);
-    root->parent_ = nullptr;
-    freeObjects(tree, {});
+    freeObjects(trees, {});
 }
 
 void World::dontDestroyOnLoad(GameObject* g) {

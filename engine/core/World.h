@@ -135,6 +135,7 @@ public:
     void propagateActive(GameObject* g, bool active);
     void queueStart(Behaviour* b);
     void purgeQuietly(GameObject* g);
+    void purgeQuietly(const std::vector<GameObject*>& roots);
     // While a hold is open, created objects stay inactive (scene and template building).
     void beginHold() { ++holdDepth_; }
     void endHold() { --holdDepth_; }

@@ -11,8 +11,8 @@ namespace eng {
 // the ground without friction: the controller does the gripping.
 class AiCarController : public Behaviour {
 public:
-    Bounded<-1.0f, 1.0f> throttle;
-    Bounded<-1.0f, 1.0f> steer;  // positive to the right
+    Bounded<-1, 1> throttle;
+    Bounded<-1, 1> steer;  // positive to the right
     float maxSpeed = 60.0f;      // km/h
     float acceleration = 5.0f;   // m/s²
     float turnRate = 60.0f;      // degrees a second at full steering

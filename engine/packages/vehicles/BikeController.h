@@ -15,9 +15,9 @@ public:
     Ref<GameObject> frontWheel;
     Ref<GameObject> rearWheel;
 
-    Bounded<0.0f, 1.0f> forwardThrottle;
-    Bounded<-1.0f, 0.0f> backwardThrottle;
-    Bounded<-1.0f, 1.0f> steering;  // positive to the right
+    Bounded<0, 1> forwardThrottle;
+    Bounded<-1, 0> backwardThrottle;
+    Bounded<-1, 1> steering;  // positive to the right
     bool boost = false;
 
     // Full-throttle acceleration in km/h per second (before grip and slopes).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Recorder.h"
 #include "support/TestWorld.h"
@@ -126,6 +127,12 @@ TEST(Messages, ReachEveryComponentWithTheOperationAndConvertArguments) {
     EXPECT_EQ(b->value, 4);
     g->sendMessage("SetValue", 2.9f);  // floats become ints
     EXPECT_EQ(a->value, 2);
+    // A float with no int value is refused, not converted (that would be undefined).
+    for (float f : {1e10f, -3e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        g->sendMessage("SetValue", f);
+        EXPECT_EQ(a->value, 2) << f;
+    }
+    EXPECT_TRUE(w->log().contains("wants int"));
     g->sendMessage("SetSpeed", 3);
     EXPECT_FLOAT_EQ(a->speed, 3.0f);
     g->sendMessage("SetLabel", std::string("hi"));
