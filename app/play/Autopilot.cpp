@@ -12,6 +12,7 @@
 #include "engine/packages/vehicles/BikeController.h"
 #include "engine/packages/vehicles/CarController.h"
 #include "engine/packages/vehicles/CarSettings.h"
+#include "engine/packages/vehicles/DriveControls.h"
 #include "play/Fingers.h"
 #include "play/Screen.h"
 
@@ -147,30 +148,60 @@ void Autopilot::hold(const std::string& path, bool on) {
 }
 
 void Autopilot::apply(const Inputs& in) {
+    const eng::CarSettings& s = world_.service<eng::CarSettings>();
     if (step_.buttons.any()) {
-        hold(step_.buttons.throttle, in.throttle >= kPressAt);
-        hold(step_.buttons.brake, in.brake >= kPressAt);
-        hold(step_.buttons.left, in.steer <= -kPressAt);
-        hold(step_.buttons.right, in.steer >= kPressAt);
+        const DriveButtons& b = step_.buttons;
+        hold(b.throttle, in.throttle >= kPressAt);
+        hold(b.brake, in.brake >= kPressAt);
+        if (!b.left.empty() || !b.right.empty()) {
+            hold(b.left, in.steer <= -kPressAt);
+            hold(b.right, in.steer >= kPressAt);
+        } else if (!b.wheel.empty()) {
+            turnWheel(in.steer);
+        } else if (s.steerByTilt) {
+            tilt(in.steer);
+        }
         return;
     }
     eng::Input& input = world_.service<eng::Input>();
-    const eng::CarSettings& s = world_.service<eng::CarSettings>();
     input.setAxis(eng::CarSettings::kThrottleAxis, in.throttle);
     input.setAxis(eng::CarSettings::kBrakeAxis, in.brake);
     if (s.steerByTilt) {
-        eng::Vec3 a = input.acceleration();
-        a.x = in.steer * s.tiltForFullLock;
-        input.setAcceleration(a);
+        tilt(in.steer);
     } else {
         input.setAxis(s.steerWithWheel ? eng::CarSettings::kWheelAxis : eng::CarSettings::kSteerAxis, in.steer);
     }
 }
 
+void Autopilot::tilt(float steer) {
+    eng::Input& input = world_.service<eng::Input>();
+    eng::Vec3 a = input.acceleration();
+    a.x = steer * world_.service<eng::CarSettings>().tiltForFullLock;
+    input.setAcceleration(a);
+}
+
+void Autopilot::turnWheel(float steer) {
+    const std::string& path = step_.buttons.wheel;
+    if (!fingers_.isPressing(path)) {
+        // The finger goes down this frame and moves from the next, so that the
+        // wheel takes hold where the finger landed.
+        std::string why;
+        fingers_.press(path, "", why);
+        return;
+    }
+    // As far sideways as the wheel wants for that much lock.
+    const eng::GameObject* g = findPath(world_, path);
+    const auto* wheel = g ? g->getComponent<eng::SteeringWheel>() : nullptr;
+    const float fullLock = wheel ? wheel->dragForFullLock : 150.0f;
+    fingers_.slide(path, {steer * fullLock, 0.0f});
+}
+
 void Autopilot::letGo() {
     if (step_.buttons.any()) {
-        for (const std::string* p : {&step_.buttons.throttle, &step_.buttons.brake, &step_.buttons.left, &step_.buttons.right})
-            hold(*p, false);
+        const DriveButtons& b = step_.buttons;
+        for (const std::string* p : {&b.throttle, &b.brake, &b.left, &b.right, &b.wheel}) hold(*p, false);
+        if (b.left.empty() && b.right.empty() && b.wheel.empty() && world_.service<eng::CarSettings>().steerByTilt)
+            tilt(0.0f);
         return;
     }
     apply(Inputs{});

@@ -39,6 +39,9 @@ private:
     bool findVehicle(std::string& why);
     void apply(const Inputs& in);
     void hold(const std::string& path, bool on);
+    // A finger on the on-screen wheel, dragged sideways to `steer` of full lock.
+    void turnWheel(float steer);
+    void tilt(float steer);
 
     eng::World& world_;
     Fingers& fingers_;

@@ -26,6 +26,7 @@ bool Fingers::press(const std::string& path, const std::string& camera, std::str
     const int f = freeFinger();
     world_.service<eng::Input>().beginTouch(f, *at);
     fingers_[path] = f;
+    downAt_[path] = *at;
     return true;
 }
 
@@ -33,7 +34,15 @@ bool Fingers::release(const std::string& path) {
     auto it = fingers_.find(path);
     if (it == fingers_.end()) return false;
     world_.service<eng::Input>().endTouch(it->second);
+    downAt_.erase(path);  // before the finger's entry: `path` may be that entry's own key
     fingers_.erase(it);
+    return true;
+}
+
+bool Fingers::slide(const std::string& path, eng::Vec2 offset) {
+    auto it = fingers_.find(path);
+    if (it == fingers_.end()) return false;
+    world_.service<eng::Input>().moveTouch(it->second, downAt_[path] + offset);
     return true;
 }
 

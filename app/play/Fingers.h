@@ -21,6 +21,8 @@ public:
     bool press(const std::string& path, const std::string& camera, std::string& why);
     // Lifts the finger on `path`; false when none is on it.
     bool release(const std::string& path);
+    // Slides the finger on `path` to `offset` pixels from where it went down; false when none is on it.
+    bool slide(const std::string& path, eng::Vec2 offset);
     bool isPressing(const std::string& path) const { return fingers_.count(path) > 0; }
     void releaseAll();
 
@@ -28,6 +30,7 @@ private:
     int freeFinger() const;
     eng::World& world_;
     std::map<std::string, int> fingers_;  // control path to finger id
+    std::map<std::string, eng::Vec2> downAt_;  // control path to where its finger went down
 };
 
 }  // namespace play

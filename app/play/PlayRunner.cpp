@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
@@ -279,6 +280,14 @@ PlayRunner::Result PlayRunner::advance(const Step& s) {
             if (!shown) return check(false, fmt::format("\"{}\" shows no text", s.path));
             const bool ok = s.whole ? *shown == s.text : shown->find(s.text) != std::string::npos;
             return check(ok, fmt::format("it shows \"{}\"", *shown));
+        }
+        case K::ExpectPlaying: {
+            // What the player hears: a sound the object's audio source plays.
+            eng::GameObject* g = findPath(world_, s.path);
+            if (!g) return check(false, fmt::format("there is no object \"{}\"", s.path));
+            const auto* source = g->getComponent<eng::AudioSource>();
+            if (!source) return check(false, fmt::format("\"{}\" has no audio source", s.path));
+            return check(source->isPlaying(), fmt::format("\"{}\" plays nothing", s.path));
         }
         case K::ExpectLog:
             for (const std::string& l : log_)

@@ -29,6 +29,7 @@ constexpr ActionName kActions[] = {
     {"waitScene", K::WaitScene},
     {"expectScene", K::ExpectScene}, {"expectActive", K::ExpectActive}, {"expectInactive", K::ExpectInactive},
     {"expectPref", K::ExpectPref}, {"expectLog", K::ExpectLog}, {"expectText", K::ExpectText},
+    {"expectPlaying", K::ExpectPlaying},
 };
 
 // The options each action takes besides its own key.
@@ -42,7 +43,7 @@ const std::map<K, std::set<std::string>>& options() {
         {K::Wait, {"timeout"}}, {K::WaitReal, {}}, {K::WaitActive, {"timeout"}}, {K::WaitInactive, {"timeout"}}, {K::WaitLog, {"timeout"}},
         {K::WaitScene, {"timeout"}},
         {K::ExpectScene, {}}, {K::ExpectActive, {}}, {K::ExpectInactive, {}}, {K::ExpectPref, {"equals"}}, {K::ExpectLog, {}},
-        {K::ExpectText, {"equals", "contains"}},
+        {K::ExpectText, {"equals", "contains"}}, {K::ExpectPlaying, {}},
     };
     return o;
 }
@@ -122,7 +123,7 @@ Step readStep(const json& j) {
     if (j.contains("camera")) s.camera = str(j["camera"], "camera");
     switch (s.kind) {
         case K::Tap: case K::Press: case K::Release: case K::WaitActive: case K::WaitInactive:
-        case K::ExpectActive: case K::ExpectInactive: case K::WaitLog: case K::ExpectLog:
+        case K::ExpectActive: case K::ExpectInactive: case K::WaitLog: case K::ExpectLog: case K::ExpectPlaying:
             s.path = str(a, what);
             break;
         case K::Hold:
@@ -166,12 +167,14 @@ Step readStep(const json& j) {
             if (j.contains("vehicle")) s.vehicle = str(j["vehicle"], "vehicle");
             if (j.contains("buttons")) {
                 const json& b = j["buttons"];
-                if (!b.is_object()) throw Bad("buttons must be {\"throttle\": path, \"brake\": path, \"left\": path, \"right\": path}");
+                if (!b.is_object())
+                    throw Bad("buttons must be {\"throttle\": path, \"brake\": path, \"left\": path, \"right\": path, \"wheel\": path}");
                 for (auto it = b.begin(); it != b.end(); ++it) {
                     std::string* slot = it.key() == "throttle" ? &s.buttons.throttle
                                         : it.key() == "brake"  ? &s.buttons.brake
                                         : it.key() == "left"   ? &s.buttons.left
                                         : it.key() == "right"  ? &s.buttons.right
+                                        : it.key() == "wheel"  ? &s.buttons.wheel
                                                                : nullptr;
                     if (!slot) throw Bad(fmt::format("buttons has no \"{}\"", it.key()));
                     *slot = str(it.value(), "a button path");

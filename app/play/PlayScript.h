@@ -16,10 +16,14 @@ struct ScreenPlace {
 };
 
 // A vehicle's on-screen pedals and steering buttons, held by the autopilot in
-// place of the package's input axes.
+// place of the package's input axes. Without steering buttons it steers by a
+// finger dragging the on-screen `wheel`, or else, when the car package steers
+// by tilt, by tilting the device.
 struct DriveButtons {
-    std::string throttle, brake, left, right;
-    bool any() const { return !throttle.empty() || !brake.empty() || !left.empty() || !right.empty(); }
+    std::string throttle, brake, left, right, wheel;
+    bool any() const {
+        return !throttle.empty() || !brake.empty() || !left.empty() || !right.empty() || !wheel.empty();
+    }
 };
 
 struct Step {
@@ -30,7 +34,7 @@ struct Step {
         PointerMove, PointerDown, PointerUp, Drag,  // the pointer at screen places
         Drive,                                   // the autopilot
         Wait, WaitReal, WaitActive, WaitInactive, WaitLog, WaitScene,
-        ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectLog, ExpectText,
+        ExpectScene, ExpectActive, ExpectInactive, ExpectPref, ExpectLog, ExpectText, ExpectPlaying,
     };
     Kind kind = Kind::Wait;
     std::string action;  // the key that named it, for messages

@@ -86,4 +86,25 @@ float moveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
+Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
+    if (!(maxDistance > 0.0f)) return current;
+    const Vec3 d = target - current;
+    const float len = glm::length(d);
+    if (len <= maxDistance) return target;
+    return current + d * (maxDistance / len);
+}
+
+float angleBetween(const Quat& a, const Quat& b) {
+    const float dot = std::min(std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
+    return 2.0f * std::acos(dot) * kRadToDeg;
+}
+
+Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+    if (!(maxDegrees > 0.0f)) return from;
+    const float angle = angleBetween(from, to);
+    if (angle <= maxDegrees) return glm::normalize(to);
+    // glm's slerp takes the short way round.
+    return glm::normalize(glm::slerp(glm::normalize(from), glm::normalize(to), maxDegrees / angle));
+}
+
 }  // namespace eng

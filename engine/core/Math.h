@@ -45,6 +45,14 @@ Vec3 quatToEulerNear(const Quat& q, const Vec3& hint);
 Quat lookRotation(const Vec3& dir, const Vec3& up = axis::up);
 
 float moveTowards(float current, float target, float maxDelta);
+// `current` moved in a straight line toward `target` by at most `maxDistance`
+// units, landing on it when nearer; 0 or less leaves it where it is.
+Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
+// Degrees between two rotations (0 to 180).
+float angleBetween(const Quat& a, const Quat& b);
+// `from` turned toward `to` by at most `maxDegrees` the short way round,
+// landing on it when nearer; 0 or less leaves it as it is.
+Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 // An angle in degrees brought into [0, 360).
 float wrap360(float degrees);
 

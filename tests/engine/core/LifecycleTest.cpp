@@ -163,9 +163,12 @@ TEST(Time, DeltaIsCappedScaledAndFixedInsideFixedSteps) {
 }
 
 TEST(Time, ScalePersistsAcrossSceneLoads) {
+    // A scene of its own: the shipped ones carry game components this binary lacks.
+    test::TempDir dir;
+    dir.write("empty.json", R"({ "objects": [] })");
     auto w = test::makeWorld();
     w->time().setTimeScale(0.0f);
-    ASSERT_TRUE(w->loadSceneNow(0));
+    ASSERT_TRUE(w->loadSceneFile(dir.file("empty.json")));
     EXPECT_EQ(w->time().timeScale(), 0.0f);
 }
 

@@ -66,7 +66,10 @@ TEST(Handles, EmptyAfterDestroyAndAfterSceneUnload) {
 
     auto* kept = w->createObject("kept");
     w->dontDestroyOnLoad(kept);
-    ASSERT_TRUE(w->loadSceneNow(0));
+    // A scene of its own: the shipped ones carry game components this binary lacks.
+    test::TempDir dir;
+    dir.write("empty.json", R"({ "objects": [] })");
+    ASSERT_TRUE(w->loadSceneFile(dir.file("empty.json")));
     EXPECT_FALSE(go);
     EXPECT_EQ(w->find("kept"), kept);
 }

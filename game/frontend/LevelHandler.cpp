@@ -1,0 +1,9 @@
+#include "game/frontend/LevelHandler.h"
+
+#include "engine/core/Register.h"
+
+namespace game {
+
+ENG_COMPONENT(LevelHandler, eng::Behaviour) {}
+
+}  // namespace game
