@@ -373,6 +373,78 @@ struct PhysicsWorld::Impl {
         body.setAngularFactor(ang);
         body.setLinearVelocity(body.getLinearVelocity() * lin);
         body.setAngularVelocity(body.getAngularVelocity() * ang);
+        applySweep(rb);
+    }
+
+    // The sphere swept for a continuous body: the largest inside its shapes' box.
+    void applySweep(Rigidbody& rb) {
+        BodySim& b = rb.sim();
+        b.continuous = rb.continuousCollision;
+        b.sweepRadius = 0.0f;
+        if (rb.continuousCollision && b.compound.getNumChildShapes() > 0) {
+            btVector3 lo, hi;
+            b.compound.getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 extent = hi - lo;
+            b.sweepRadius = 0.5f * std::min({extent.x(), extent.y(), extent.z()});
+        }
+    }
+
+    // Bullet sweeps only single convex shapes, and every body here is a compound,
+    // so continuous bodies are swept here: one that went farther in a step than
+    // its sphere is long is put back where the sphere first met something solid.
+    // The next step then meets that contact as any other.
+    struct SweepHit : btCollisionWorld::ClosestConvexResultCallback {
+        const btCollisionObject* self;
+        SweepHit(const btVector3& from, const btVector3& to, const btCollisionObject* me)
+            : ClosestConvexResultCallback(from, to), self(me) {
+            m_collisionFilterGroup = kGroup3D;
+            m_collisionFilterMask = kGroup3D;
+        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (o == self || !o->hasContactResponse()) return false;
+            return ClosestConvexResultCallback::needsCollision(proxy);
+        }
+        // What the body already overlaps where the step began (a shot leaving its
+        // own car's box) is the discrete contacts' business, not the sweep's.
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            if (r.m_hitFraction <= 0) return m_closestHitFraction;
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+        }
+    };
+
+    struct SweepStart {
+        btRigidBody* body;
+        btVector3 from;
+        btScalar radius;
+    };
+
+    std::vector<SweepStart> sweepStarts() {
+        std::vector<SweepStart> starts;
+        for (Rigidbody* rb : bodies) {
+            const BodySim& b = rb->sim();
+            if (b.inWorld && !b.isKinematic && b.sweepRadius > 0)
+                starts.push_back({b.body.get(), b.body->getWorldTransform().getOrigin(), b.sweepRadius});
+        }
+        return starts;
+    }
+
+    void sweep(const std::vector<SweepStart>& starts) {
+        for (const auto& [body, from, radius] : starts) {
+            btTransform t = body->getWorldTransform();
+            const btVector3 to = t.getOrigin();
+            if ((to - from).length2() <= radius * radius) continue;
+            btSphereShape ball(radius);
+            SweepHit hit(from, to, body);
+            btTransform a = btTransform::getIdentity(), b = btTransform::getIdentity();
+            a.setOrigin(from);
+            b.setOrigin(to);
+            dynamics.convexSweepTest(&ball, a, b, hit);
+            if (!hit.hasHit()) continue;
+            t.setOrigin(from.lerp(to, hit.m_closestHitFraction));
+            body->setWorldTransform(t);
+            body->setInterpolationWorldTransform(t);
+        }
     }
 
     void setMass(BodySim& b, float mass) {
@@ -435,7 +507,7 @@ struct PhysicsWorld::Impl {
         if (rb.isKinematic != b.isKinematic || rb.centerOfMass != b.centerOfMass) return markDirty(rb);
         if (!b.isKinematic && std::max(rb.mass, kMinMass) != b.mass) setMass(b, std::max(rb.mass, kMinMass));
         if (rb.drag != b.drag || rb.angularDrag != b.angularDrag || rb.useGravity != b.useGravity ||
-            rb.constraints != b.constraints)
+            rb.constraints != b.constraints || rb.continuousCollision != b.continuous)
             applyTuning(rb);
         std::uint64_t v = rb.transform()->version();
         if (v == b.seenVersion) return;
@@ -553,7 +625,9 @@ void PhysicsWorld::flush() { impl_->flush(); }
 void PhysicsWorld::fixedStep(float dt) {
     Impl& m = *impl_;
     m.sync();
+    const auto sweepStarts = m.sweepStarts();
     m.dynamics.stepSimulation(dt, 0);
+    m.sweep(sweepStarts);
     m.writeBack();
     m.contacts.gather(m.dynamics);
     m.contacts.dispatch();

@@ -55,5 +55,6 @@ ENG_COMPONENT_NAMED(eng::Rigidbody, eng::Behaviour, "Rigidbody") {
     c.field("useGravity", &eng::Rigidbody::useGravity);
     c.field("isKinematic", &eng::Rigidbody::isKinematic);
     c.field("constraints", &eng::Rigidbody::constraints);
+    c.field("continuousCollision", &eng::Rigidbody::continuousCollision);
     c.field("centerOfMass", &eng::Rigidbody::centerOfMass);
 }

@@ -38,6 +38,9 @@ public:
     bool useGravity = true;
     bool isKinematic = false;
     int constraints = RigidbodyConstraints::None;
+    // Sweeps the body between steps, so that a small, fast one (a bullet) hits
+    // what it would otherwise cross between two steps. Triggers are not swept.
+    bool continuousCollision = false;
     // Centre of mass in the object's own space.
     Vec3 centerOfMass{0, 0, 0};
 

@@ -89,7 +89,8 @@ struct BodySim {
     std::vector<Collider*> parts;
     // The field values the Bullet body was set up with.
     float mass = 0, drag = -1, angularDrag = -1;
-    bool useGravity = true, isKinematic = false;
+    bool useGravity = true, isKinematic = false, continuous = false;
+    float sweepRadius = 0;  // of a continuous body's swept sphere; 0 when not swept
     int constraints = 0;
     Vec3 centerOfMass{0, 0, 0};
     bool everBuilt = false;

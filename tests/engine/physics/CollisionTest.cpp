@@ -158,3 +158,38 @@ TEST_F(CollisionTest, SceneFileBuildsBodiesAndColliders) {
 
 }  // namespace
 }  // namespace phys
+
+namespace phys {
+namespace {
+
+// A bullet of 10 cm at 300 m/s moves 6 m a step: past a 20 cm wall between two
+// steps, unless the body is swept; a trigger wall never stops it.
+TEST_F(PhysicsTest, AFastSmallBodyHitsAThinWallOnlyWhenSwept) {
+    struct Case {
+        const char* name;
+        bool continuous;
+        bool triggerWall;
+        bool stopped;
+    };
+    for (const Case c : {Case{"discrete", false, false, false}, Case{"swept", true, false, true},
+                         Case{"swept past a trigger", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        w = test::makeWorld();
+        log.clear();
+        eng::GameObject* wall = object("wall", {0, 0, 10});
+        box(wall, {4, 4, 0.2f}, c.triggerWall);
+        eng::GameObject* bullet = object("bullet", {0, 0, 0.7f});
+        sphere(bullet, 0.05f);
+        eng::Rigidbody* rb = body(bullet, false, false);
+        rb->continuousCollision = c.continuous;
+        watch(bullet, "bullet");
+        steps();
+        rb->setVelocity({0, 0, 300});
+        steps(4);
+        EXPECT_EQ(count("bullet CollisionEnter wall") > 0, c.stopped) << story("bullet ");
+        EXPECT_EQ(bullet->transform().position().z < 10.0f, c.stopped) << bullet->transform().position().z;
+    }
+}
+
+}  // namespace
+}  // namespace phys
