@@ -1,5 +1,6 @@
 #include "game/frontend/FrontendHelpers.h"
 
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/sprites/Sprite.h"
@@ -7,6 +8,15 @@
 #include "game/state/BoolPrefs.h"
 
 namespace game {
+
+void writeFirstRunDefaults(eng::Prefs& prefs) {
+    if (prefs.getInt("FirstTime") == 0) {
+        prefs.setInt("Music", 1);
+        prefs.setInt("Sound", 1);
+        prefs.setInt("Vibration", 1);
+        prefs.setInt("FirstTime", 1);
+    }
+}
 
 std::string levelLockKey(int level) { return "LEVEL_" + std::to_string(level) + "_LOCKED"; }
 

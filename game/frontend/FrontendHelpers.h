@@ -22,6 +22,10 @@ class World;
 namespace game {
 
 // The lock key of level n: "LEVEL_" + n + "_LOCKED", for any n.
+// Sound, music and vibration on for a first run ("FirstTime" unset), then
+// "FirstTime" set: the menu and the sound manager both ask, the first one writes.
+void writeFirstRunDefaults(eng::Prefs& prefs);
+
 std::string levelLockKey(int level);
 // True only when the level's key holds 1; a missing key (a store not seeded yet,
 // or a level past the seeded table) reads as open.

@@ -28,14 +28,7 @@ void MainMenuController::awake() {
 
 void MainMenuController::start() {
     OnMainMenu(true);
-    eng::Prefs& prefs = world().prefs();
-    // The sound manager writes the same defaults; whichever starts first does it.
-    if (prefs.getInt("FirstTime") == 0) {
-        prefs.setInt("Music", 1);
-        prefs.setInt("Sound", 1);
-        prefs.setInt("Vibration", 1);
-        prefs.setInt("FirstTime", 1);
-    }
+    writeFirstRunDefaults(world().prefs());
     OnPrivacyPanel();
     world().service<eng::Screen>().setSleepTimeout(eng::Screen::kNeverSleep);
     playCue(SoundsLocation::MainMenu);

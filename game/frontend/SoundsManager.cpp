@@ -4,6 +4,7 @@
 #include "engine/audio/AudioAssets.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Register.h"
+#include "game/frontend/FrontendHelpers.h"
 
 namespace game {
 
@@ -64,13 +65,7 @@ void SoundsManager::start() {
     // The "Sound" switch never silences the music.
     if (MusicSource) MusicSource->ignoreListenerVolume = true;
 
-    eng::Prefs& prefs = world().prefs();
-    if (prefs.getInt("FirstTime") == 0) {
-        prefs.setInt("Music", 1);
-        prefs.setInt("Sound", 1);
-        prefs.setInt("Vibration", 1);
-        prefs.setInt("FirstTime", 1);
-    }
+    writeFirstRunDefaults(world().prefs());
     MusicBehaviour();
     SoundBehaviour();
     VibrationBehaviour();

@@ -102,11 +102,7 @@ void bikeAI1::dont_change_my_rot() {
 }
 
 ENG_COMPONENT(bikeAI1, eng::Behaviour) {
-    c.field("index", &bikeAI1::index);
-    c.field("turnPoints_offset", &bikeAI1::turnPoints_offset);
-    c.field("time_to_recover_MIN", &bikeAI1::time_to_recover_MIN);
-    c.field("time_to_recover_MAX", &bikeAI1::time_to_recover_MAX);
-    c.field("distanceFindFromPoint", &bikeAI1::distanceFindFromPoint);
+    describeAiRiderFields(c);
     c.op("gettuning", &bikeAI1::gettuning);
     c.op("straight", &bikeAI1::straight);
     c.op("straight2", &bikeAI1::straight2);

@@ -2,29 +2,12 @@
 // An AI rider that follows the store's waypoints, turning at each by the
 // waypoint's tag, and recovers from being stuck by turning aside and then by
 // re-aiming at its waypoint again and again.
-#include "engine/core/Behaviour.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-
-namespace eng {
-class BikeController;
-}
+#include "game/vehicles/movers/AiRider.h"
 
 namespace game {
 
-class bikeAI1 : public eng::Behaviour {
+class bikeAI1 : public AiRider {
 public:
-    eng::Ref<eng::BikeController> bikeControl;
-    int index = 0;
-    float turnPoints_offset = 7.0f;
-    float time_to_recover_MIN = 0.0f;
-    float time_to_recover_MAX = 0.0f;
-    float distanceFindFromPoint = 25.0f;
-    float distance = 0.0f;
-    int count = 0;
-    bool check_direction = false;  // turning at a waypoint
-    eng::Vec3 vold{0, 0, 0};
-    eng::Vec3 vnew{0, 0, 0};
     int flag_vold = 0;  // stuck events so far
 
     void start() override;

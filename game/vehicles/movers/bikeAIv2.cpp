@@ -95,11 +95,7 @@ void bikeAIv2::dont_change_my_rot() {
 }
 
 ENG_COMPONENT(bikeAIv2, eng::Behaviour) {
-    c.field("index", &bikeAIv2::index);
-    c.field("turnPoints_offset", &bikeAIv2::turnPoints_offset);
-    c.field("time_to_recover_MIN", &bikeAIv2::time_to_recover_MIN);
-    c.field("time_to_recover_MAX", &bikeAIv2::time_to_recover_MAX);
-    c.field("distanceFindFromPoint", &bikeAIv2::distanceFindFromPoint);
+    describeAiRiderFields(c);
     c.op("straight", &bikeAIv2::straight);
     c.op("straight2", &bikeAIv2::straight2);
     c.op("straight3", &bikeAIv2::straight3);
