@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenService.h"
 #include "game/state/GameManager.h"
+#include "support/GameWorld.h"
 #include "support/TestWorld.h"
 
 namespace test {
@@ -20,20 +21,7 @@ void attach(eng::GameObject& g) {
     g.addComponent<T>();
 }
 
-struct EffectsTest : ::testing::Test {
-    std::unique_ptr<eng::World> w;
-
-    void SetUp() override {
-        game::GameManager::ResetForTests();
-        w = makeWorld();
-    }
-    void TearDown() override {
-        w.reset();
-        game::GameManager::ResetForTests();
-    }
-
-    game::GameManager& gm() { return game::GameManager::Instance(); }
-
+struct EffectsTest : GameWorld {
     eng::GameObject* make(const char* name = "o", eng::Vec3 local = {0, 0, 0}, eng::GameObject* parent = nullptr) {
         eng::GameObject* g = w->createObject(name, parent);
         g->transform().setLocalPosition(local);

@@ -65,6 +65,8 @@ struct TrainLine : levelflow_test::VehicleEnd {
         return c.gameObject();
     }
     // The train standing still at x with a given speed step.
+    // The level-5 look-out point, on the line at x.
+    void pointAAt(float x) { w->createObject("PointA")->transform().setPosition({x, 0.0f, 0.0f}); }
     void standAt(float x, float speed) {
         player->transform().setPosition({x, 0.0f, 0.0f});
         train->speed = speed;
@@ -312,8 +314,7 @@ TEST_F(TrainLine, AtTheStationTheTrainStopsAndWinsTenSecondsLater) {
 
 TEST_F(TrainLine, LevelFiveLooksFromPointA) {
     build(5);
-    eng::GameObject* pointA = w->createObject("PointA");
-    pointA->transform().setPosition({50.0f, 0.0f, 0.0f});
+    pointAAt(50.0f);
     standAt(10.0f, 3.0f);
     ahead("NearTheTrain", "Complete", 8.5f);
     steps(1);
@@ -355,8 +356,7 @@ TEST_F(TrainLine, TheEndOfTheLineIsACrashThatLosesTenSecondsLater) {
         SCOPED_TRACE(level);
         SetUp();
         build(level);
-        eng::GameObject* pointA = w->createObject("PointA");
-        pointA->transform().setPosition({10.0f, 0.0f, 0.0f});
+        pointAAt(10.0f);
         standAt(10.0f, 7.0f);
         eng::GameObject* end = ahead("End", "over", 8.5f);
         auto* bang = end->addComponent<eng::AudioSource>();
@@ -429,8 +429,7 @@ TEST_F(TrainLine, PatchesLightUpOnlyInLevelFive) {
         SCOPED_TRACE(level);
         SetUp();
         build(level);
-        eng::GameObject* pointA = w->createObject("PointA");
-        pointA->transform().setPosition({10.0f, 0.0f, 0.0f});
+        pointAAt(10.0f);
         standAt(10.0f, 3.0f);
         eng::GameObject* patch = ahead("Patch", "patch", 8.5f);
         auto* look = patch->addComponent<eng::MeshRenderer>();
@@ -450,8 +449,7 @@ TEST_F(TrainLine, TheTrackNoticeShowsOnceForFiveSeconds) {
         SCOPED_TRACE(c.level);
         SetUp();
         build(c.level);
-        eng::GameObject* pointA = w->createObject("PointA");
-        pointA->transform().setPosition({10.0f, 0.0f, 0.0f});
+        pointAAt(10.0f);
         standAt(10.0f, 3.0f);
         eng::GameObject* sign = ahead("Sign", "change", 8.5f);
         steps(1);
