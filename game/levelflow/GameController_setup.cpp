@@ -170,7 +170,13 @@ void GameController::start() {
 
 void GameController::vehicleSetup(int level) {
     const VehicleSetup* v = byLevel(kVehicles, level);
-    if (!v) return;
+    if (!v) {
+        // Levels past the tenth have no row here: the scene's setup object of the level
+        // brings what the level drives and shows (its vehicle, camera, root and controls).
+        if (level > static_cast<int>(kVehicles.size()) && level <= static_cast<int>(kLevelSeconds.size()))
+            setActive(levels[level - 1], true);
+        return;
+    }
     GameManager& gm = GameManager::Instance();
     gm.carsno = v->carsno;
     const eng::Ref<eng::GameObject> car = cars[v->car];

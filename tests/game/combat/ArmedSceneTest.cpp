@@ -1,4 +1,4 @@
-// The armed car combat as the shipped gameplay scene holds it (level 6).
+// The armed car combat as the shipped gameplay scene holds it (level 14).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,8 +31,9 @@ struct ArmedScene : levelflow_test::Gameplay {
     }
 };
 
-TEST_F(ArmedScene, LevelSixHasTheArmedArenaWired) {
-    startLevel(6);
+TEST_F(ArmedScene, LevelFourteenHasTheArmedArenaWired) {
+    gm().carsno = 1;  // as the selection (or --vehicle 1) leaves it: levels past the tenth keep it
+    startLevel(14);
     EXPECT_TRUE(obj("ArmedCombat")->activeInHierarchy());
     EXPECT_TRUE(obj("CombatHud")->activeInHierarchy());
     eng::GameObject* c = car();
@@ -99,7 +100,7 @@ TEST_F(ArmedScene, LevelSixHasTheArmedArenaWired) {
 
 TEST_F(ArmedScene, ReplacementsAndTheCarsInPlayStayOnTheirFeet) {
     // Nothing the scene places within reach of a car's triggers may read as the road it falls onto.
-    startLevel(6);
+    startLevel(14);
     auto* spawner = obj("GamePlay")->getComponent<game::addenemy>();
     for (int k = 0; k < 4; ++k) {
         w->random().script({(k + 0.5) / 4.0});
@@ -119,7 +120,7 @@ TEST_F(ArmedScene, ReplacementsAndTheCarsInPlayStayOnTheirFeet) {
 }
 
 TEST_F(ArmedScene, WrecksAndTheRocketAreResourcesWithParticlesOnTheFirstChild) {
-    load(6);
+    load(14);
     for (const char* name : {"car1", "car2", "car3", "car4", "Player1", "Player2", "Player3", "Player4", "Aimissile"}) {
         SCOPED_TRACE(name);
         auto t = w->loadResource(name);
@@ -138,13 +139,13 @@ TEST_F(ArmedScene, WrecksAndTheRocketAreResourcesWithParticlesOnTheFirstChild) {
 
 TEST_F(ArmedScene, OtherLevelsOfTheCarKeepTheCombatAway) {
     addSoundManager();
-    for (int level : {1, 4}) {
+    for (int level : {1, 4, 6}) {
         SCOPED_TRACE(level);
         startLevel(level);
         const int before = cues();
         EXPECT_FALSE(obj("ArmedCombat")->activeInHierarchy());
         EXPECT_FALSE(obj("ShootCount")->activeInHierarchy());
-        // The car of level 4 is the armed car of level 6: its triggers stay off here.
+        // The car of level 4 is the armed car of level 14: its triggers stay off here.
         EXPECT_FALSE(car()->childByName("GunRange")->activeInHierarchy());
         EXPECT_FALSE(car()->childByName("Collector")->activeInHierarchy());
         gm().shoot = 2;  // even bullets from nowhere are no concern of this level

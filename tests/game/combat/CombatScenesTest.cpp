@@ -1,4 +1,4 @@
-// The ramming arena (level 2) and the ship battle (level 7) as the gameplay scene carries them.
+// The ramming arena (level 12) and the ship battle (level 7) as the gameplay scene carries them.
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointers.h"
@@ -13,9 +13,9 @@ namespace {
 
 struct CombatScenes : levelflow_test::Gameplay {
     bool on(const char* name) const { return obj(name)->activeInHierarchy(); }
-    // Below the battle's root: its ship side is a copy of the ship levels' objects, names and all.
-    eng::GameObject* battle(const char* path) const {
-        eng::GameObject* g = obj("ShipBattle")->childByName(path);
+    // Below the battle's root, or below the ship levels' root for the battle's ship side.
+    eng::GameObject* battle(const char* path, const char* root = "ShipBattle") const {
+        eng::GameObject* g = obj(root)->childByName(path);
         EXPECT_NE(g, nullptr) << path;
         return g;
     }
@@ -30,30 +30,32 @@ struct CombatScenes : levelflow_test::Gameplay {
 };
 
 TEST_F(CombatScenes, OnlyTheirOwnLevelsShowTheArenaAndTheBattle) {
-    for (int level = 1; level <= 12; ++level) {
+    for (int level = 1; level <= 16; ++level) {
         SCOPED_TRACE(level);
         load(level);
         frame();
-        EXPECT_EQ(on("RammingArena"), level == 2);
+        EXPECT_EQ(on("RammingArena"), level == 12);
         EXPECT_EQ(on("ShipBattle"), level == 7);
-        EXPECT_FALSE(on("ShipLevels"));  // the battle brings its own ship
+        EXPECT_EQ(on("ShipLevels"), level == 7);  // the battle sails the ship levels' one ship
     }
 }
 
-TEST_F(CombatScenes, TheArenaIsWiredForLevelTwoAndLetsItsCarsGoAfterTheIntro) {
-    load(2);
+TEST_F(CombatScenes, TheArenaIsWiredForLevelTwelveAndLetsItsCarsGoAfterTheIntro) {
+    load(12);
     frame();
     EXPECT_FALSE(on("Vehicle1"));
     eng::GameObject* car = obj("ArenaCar");
     auto* health = car->getComponent<game::enemyhealth>();
     ASSERT_NE(health, nullptr);
     EXPECT_GT(health->carspeed, 40.0f);
-    for (int k : {1, 2}) {
+    // Level 12's five enemies sit in arena slots 19 to 23.
+    for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_NE(health->barfilling.at(k), nullptr);
-        EXPECT_NE(health->fire.at(k), nullptr);
-        EXPECT_NE(health->cars.at(k - 1), nullptr);
-        EXPECT_EQ(health->cars.at(k - 1)->tag(), "enemy" + std::to_string(k));
+        const int slot = 18 + k;
+        EXPECT_NE(health->barfilling.at(slot), nullptr);
+        EXPECT_NE(health->fire.at(slot), nullptr);
+        ASSERT_NE(health->cars.at(slot - 1), nullptr);
+        EXPECT_EQ(health->cars.at(slot - 1)->tag(), "enemy" + std::to_string(k));
     }
     ASSERT_NE(health->winpoint->getComponent<game::moveup>(), nullptr);
     EXPECT_TRUE(kinematic(car));
@@ -61,13 +63,13 @@ TEST_F(CombatScenes, TheArenaIsWiredForLevelTwoAndLetsItsCarsGoAfterTheIntro) {
     step(5.2f);
     EXPECT_FALSE(on("CutSceneCam"));
     EXPECT_FALSE(kinematic(car));
-    EXPECT_FALSE(kinematic(obj("EnemyCar1")));
-    EXPECT_FALSE(kinematic(obj("EnemyCar2")));
+    for (const char* enemy : {"EnemyCar1", "EnemyCar2", "EnemyCar3", "EnemyCar4", "EnemyCar5"})
+        EXPECT_FALSE(kinematic(obj(enemy))) << enemy;
     EXPECT_NEAR(obj("WinFlag")->transform().localPosition().y, 15.68f, 1e-3f);
 }
 
-TEST_F(CombatScenes, AnEnemyDrivenIntoTheRamZoneLosesAThirdOfItsBar) {
-    load(2);
+TEST_F(CombatScenes, AnEnemyDrivenIntoTheRamZoneLosesHalfItsBar) {
+    load(12);
     step(5.2f);
     eng::GameObject* enemy = obj("EnemyCar1");
     eng::GameObject* car = obj("ArenaCar");
@@ -76,8 +78,9 @@ TEST_F(CombatScenes, AnEnemyDrivenIntoTheRamZoneLosesAThirdOfItsBar) {
     enemy->transform().setPosition(car->transform().position() + eng::Vec3(0, 0, 8.0f));
     step(0.2f);
     auto* health = car->getComponent<game::enemyhealth>();
-    EXPECT_NEAR(health->barfilling.at(1)->fillAmount, 1.0f - 0.333f, 1e-5f);
-    EXPECT_FLOAT_EQ(health->barfilling.at(2)->fillAmount, 1.0f);
+    // Level 12 at the scene's car speed (above 40): half a bar per ram.
+    EXPECT_NEAR(health->barfilling.at(19)->fillAmount, 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(health->barfilling.at(20)->fillAmount, 1.0f);
 }
 
 TEST_F(CombatScenes, TheCannonOfLevelSevenSinksShipOneWithThreeShots) {
@@ -98,7 +101,7 @@ TEST_F(CombatScenes, TheCannonOfLevelSevenSinksShipOneWithThreeShots) {
     auto* fire = obj("ShipBattle")->getComponent<game::CannonFire>();
     ASSERT_NE(fire, nullptr);
     fire->Fire();  // ship mode: the cannon stays quiet
-    click(battle("Fleet/ShipHud/CannonBtn"));
+    click(battle("ShipHud/CannonBtn", "ShipLevels"));
     ASSERT_EQ(gm().i, 2);
     for (int shot = 1; shot <= 3; ++shot) {
         SCOPED_TRACE(shot);
@@ -113,16 +116,34 @@ TEST_F(CombatScenes, TheCannonOfLevelSevenSinksShipOneWithThreeShots) {
     EXPECT_TRUE(obj("passangership1")->childByName("Fire")->activeSelf());
 }
 
+TEST_F(CombatScenes, TheBattlesWinHidesAndFreezesTheShipTheHubKnows) {
+    load(7);
+    frame();
+    auto* one = obj("passangership1")->getComponent<game::shiphealth>();
+    ASSERT_NE(one, nullptr);
+    eng::GameObject* ship = battle("PlayerShip", "ShipLevels");
+    ASSERT_TRUE(ship->activeInHierarchy());
+    // Both targets down: the battle hands the end of the ship's part to the hub on "GamePlay".
+    gm().enemy = 2;
+    one->wait1();
+    EXPECT_TRUE(gm().gamewin);
+    EXPECT_TRUE(kinematic(ship));
+    for (const char* group : {"ShipCanvas/SteerLeft", "ShipCanvas/SteerRight", "ShipCanvas/Heading", "ShipCanvas/Throttle"})
+        EXPECT_EQ(battle(group, "ShipLevels")->transform().localScale().x, 0.0f) << group;
+    step(1.0f);
+    EXPECT_TRUE(w->log().contains("LevelCompleteDialog shown"));
+}
+
 TEST_F(CombatScenes, TheCannonButtonsWorkTheBarrel) {
     load(7);
     frame();
-    click(battle("Fleet/ShipHud/CannonBtn"));
+    click(battle("ShipHud/CannonBtn", "ShipLevels"));
     auto& p = w->service<eng::Pointers>();
     p.press(battle("CannonPanel/BarrelUpBtn"));
     step(1.0f);
     p.release();
     frame();
-    EXPECT_NEAR(battle("Fleet/PlayerShip/CannonMount/Cannon")->transform().localEulerAngles().x, -15.0f, 0.5f);
+    EXPECT_NEAR(battle("PlayerShip/CannonMount/Cannon", "ShipLevels")->transform().localEulerAngles().x, -15.0f, 0.5f);
     EXPECT_FALSE(gm().up);
 }
 

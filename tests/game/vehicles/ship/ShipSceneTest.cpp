@@ -125,10 +125,12 @@ TEST_F(ShipScene, LevelSixIsWonByBringingTheShipToItsTarget) {
 }
 
 TEST_F(ShipScene, CarLevelsNeverShowTheShip) {
-    for (int level = 1; level <= 10; ++level) {
+    for (int level = 1; level <= 16; ++level) {
         SCOPED_TRACE(level);
         load(level);
-        EXPECT_FALSE(obj("ShipLevels")->activeInHierarchy());
+        frame();
+        // Level 7's ship battle sails the one ship the hub hides and freezes.
+        EXPECT_EQ(obj("ShipLevels")->activeInHierarchy(), level == 7);
     }
 }
 
