@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <tuple>
 
 #include "engine/core/Register.h"
+#include "engine/core/Utf8.h"
 
 namespace game {
 
@@ -17,20 +17,11 @@ constexpr int kNoCode = -1;  // a name shorter than three characters: outside ev
 std::array<int, 3> firstCodes(const std::string& name) {
     std::array<int, 3> codes{kNoCode, kNoCode, kNoCode};
     std::size_t at = 0, n = 0;
-    while (n < codes.size() && at < name.size()) {
-        const auto lead = static_cast<unsigned char>(name[at]);
-        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        std::uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-        for (int k = 1; k <= extra && at + static_cast<std::size_t>(k) < name.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(name[at + static_cast<std::size_t>(k)]) & 0x3Fu);
-        at += static_cast<std::size_t>(extra) + 1;
-        if (cp >= 0x10000) {  // a surrogate pair
-            cp -= 0x10000;
-            codes[n++] = static_cast<int>(0xD800 + (cp >> 10));
-            if (n < codes.size()) codes[n++] = static_cast<int>(0xDC00 + (cp & 0x3FF));
-        } else {
-            codes[n++] = static_cast<int>(cp);
-        }
+    eng::Utf8Char c;
+    while (n < codes.size() && eng::nextUtf8(name, at, c)) {
+        char16_t units[2];
+        const int count = eng::utf16Units(c.code, units);
+        for (int k = 0; k < count && n < codes.size(); ++k) codes[n++] = units[k];
     }
     return codes;
 }

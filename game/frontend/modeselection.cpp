@@ -47,13 +47,19 @@ void modeselection::start() {
     }
 
     GameManager& gm = GameManager::Instance();
+    // A return closes the panel shown over the mode panel on a first visit (the
+    // vehicle picker), so it never covers what the return opens. It sits after
+    // this object in scene order, so switched off here it never starts, and
+    // `carsno` read below is still the one the level left.
     if (gm.backlevel) {
         gm.backlevel = false;
+        setActive(mode[1], false);
         setActive(mode[2], false);
         setActive(mode[0], true);
     }
     // `nextlevel` stays set: the next level's own start clears it.
     if (gm.nextlevel) {
+        setActive(mode[1], false);
         setActive(mode[0], false);
         setActive(mode[2], true);
         log().info("jj");

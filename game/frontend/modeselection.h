@@ -15,7 +15,8 @@ namespace game {
 
 class modeselection : public eng::Behaviour {
 public:
-    // Entry 0 the mode panel, 1 a panel this screen only closes, 2 the level selection's panel.
+    // Entry 0 the mode panel, 1 a panel this screen only closes (shown over the
+    // mode panel on a first visit), 2 the level selection's panel.
     eng::RefList<eng::GameObject> mode;
     eng::RefList<eng::GameObject> loc;                // lock icons
     eng::RefList<eng::GameObject> environmentlevels;  // entry k: the environment panel of mode k + 1

@@ -4,7 +4,7 @@
 #include "engine/ui/sprites/Sprite.h"
 #include "game/combat/CombatTables.h"
 #include "game/combat/PlayerHealth.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 
 namespace {
 

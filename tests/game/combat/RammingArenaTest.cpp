@@ -4,7 +4,7 @@
 #include "game/combat/CombatTables.h"
 #include "game/combat/enemyhealth.h"
 #include "game/combat/moveup.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/ui/sprites/Sprite.h"
 #include "game/combat/damager.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "engine/ui/Controls.h"
 #include "game/levelflow/fires.h"
 

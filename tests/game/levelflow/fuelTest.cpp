@@ -1,4 +1,4 @@
-#include "VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "engine/packages/vehicles/BikeController.h"
 #include "engine/packages/vehicles/CarController.h"
 #include "engine/ui/sprites/Sprite.h"

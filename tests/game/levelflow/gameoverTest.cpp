@@ -1,4 +1,4 @@
-#include "VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/packages/path/PathMover.h"
 #include "game/levelflow/gameover.h"

@@ -1,4 +1,4 @@
-#include "VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "engine/physics/Collision.h"
 #include "game/levelflow/gameoverTrigger.h"
 

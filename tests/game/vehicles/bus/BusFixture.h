@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "game/vehicles/bus/Gyroscopiccontroller.h"
 
 namespace bus_test {

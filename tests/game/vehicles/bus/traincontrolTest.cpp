@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "game/vehicles/bus/traincontrol.h"
 
 namespace bus_test {

@@ -1,4 +1,4 @@
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "game/state/GameManager.h"
 #include "game/vehicles/cart/joint.h"
 #include "game/vehicles/cart/jointed.h"

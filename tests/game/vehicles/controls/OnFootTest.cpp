@@ -13,7 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Graphic.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "game/state/GameManager.h"
 #include "game/vehicles/controls/Entercar.h"
 #include "game/vehicles/controls/controloff.h"

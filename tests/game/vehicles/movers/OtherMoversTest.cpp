@@ -7,7 +7,7 @@
 #include "engine/packages/nav/NavAgent.h"
 #include "engine/packages/nav/NavMesh.h"
 #include "engine/physics/Collision.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "game/vehicles/movers/CapsuleManController1.h"
 #include "game/vehicles/movers/attack.h"
 #include "game/vehicles/movers/charactercontroller.h"

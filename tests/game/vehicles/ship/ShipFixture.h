@@ -8,7 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/packages/hud/Minimap.h"
 #include "engine/ui/Graphic.h"
-#include "game/levelflow/VehicleEndFixture.h"
+#include "support/VehicleEndFixture.h"
 #include "game/vehicles/ship/controlshide.h"
 
 namespace ship_test {

@@ -2,20 +2,25 @@
 // A bare gameplay world for the scripts on the player's vehicle that end a
 // level: "GamePlay" with its level controller, the end dialogs waiting outside
 // the view, the head-up display, a sound manager whose every level-end cue
-// vibrates once, and the vehicle "Player".
+// vibrates once, and the vehicle "Player". Below it, builders for the scene
+// data of the route missions (stops, walkers, traffic cars, bars, arrays).
+// Other test folders add builders in support headers of their own that include this one.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "engine/packages/path/PathMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/sprites/Sprite.h"
 #include "engine/ui/sprites/SpriteButton.h"
 #include "game/frontend/MobAdsNetwork.h"
 #include "game/frontend/SoundsManager.h"
@@ -95,6 +100,76 @@ struct VehicleEnd : ::testing::Test {
         return list;
     }
     static float scaleOf(const eng::Ref<eng::GameObject>& g) { return g->transform().localScale().x; }
+
+    // ---- Route mission scene data ----
+
+    // `n` plain objects "<prefix>0".."<prefix><n-1>", switched off unless `active`.
+    eng::RefList<eng::GameObject> objects(const std::string& prefix, int n, bool active = false) {
+        eng::RefList<eng::GameObject> list;
+        for (int k = 0; k < n; ++k) {
+            eng::GameObject* g = w->createObject(prefix + std::to_string(k));
+            g->setActive(active);
+            list.push_back(g);
+        }
+        return list;
+    }
+    // A figure of a cut-scene: a spline-path mover (disabled, not moving on its
+    // own) and an animation with a default clip "Idle" and a "Walk" clip, neither playing.
+    eng::GameObject* walker(const std::string& name, bool active = false) {
+        eng::GameObject* g = w->createObject(name);
+        auto* m = g->addComponent<eng::PathMover>();
+        m->moveOnStart = false;
+        m->setEnabled(false);
+        auto* a = g->addComponent<eng::Animation>();
+        a->playAutomatically = false;
+        a->clip = std::make_shared<eng::AnimationClip>(eng::AnimationClip{"Idle", 1.0f, eng::WrapMode::Loop, {}});
+        a->clips.push_back(std::make_shared<eng::AnimationClip>(eng::AnimationClip{"Walk", 1.0f, eng::WrapMode::Loop, {}}));
+        g->setActive(active);
+        return g;
+    }
+    eng::RefList<eng::GameObject> walkers(const std::string& prefix, int n, bool active = false) {
+        eng::RefList<eng::GameObject> list;
+        for (int k = 0; k < n; ++k) list.push_back(walker(prefix + std::to_string(k), active));
+        return list;
+    }
+    static bool walking(const eng::Ref<eng::GameObject>& g) {
+        return g->getComponent<eng::PathMover>()->enabled() && g->getComponent<eng::Animation>()->isPlaying("Walk");
+    }
+    static bool playingDefault(const eng::Ref<eng::GameObject>& g) {
+        return g->getComponent<eng::Animation>()->isPlaying("Idle");
+    }
+    // An object with a clipped sprite drawn at `width` (a bar's fill, a gauge).
+    eng::GameObject* clipped(const std::string& name, float width = 0.0f) {
+        eng::GameObject* g = w->createObject(name);
+        g->addComponent<eng::ClippedSprite>()->clipRect = {0.0f, 0.0f, width, 1.0f};
+        return g;
+    }
+    static float widthOf(const eng::Ref<eng::GameObject>& g) { return g->getComponent<eng::ClippedSprite>()->clipRect.width; }
+    // The vehicle meets triggers: a box collider on "Player".
+    eng::BoxCollider& playerBox() {
+        if (auto* b = player->getComponent<eng::BoxCollider>()) return *b;
+        auto* b = player->addComponent<eng::BoxCollider>();
+        b->size = {2.0f, 1.5f, 4.5f};
+        return *b;
+    }
+    // A trigger with a tag at a place (a "Parking" stop, a "fuel" station).
+    eng::GameObject* triggerAt(const std::string& name, const char* tag, eng::Vec3 at, eng::GameObject* parent = nullptr) {
+        eng::Collider& c = thing(name.c_str(), tag, parent);
+        c.isTrigger = true;
+        c.gameObject()->transform().setLocalPosition(at);
+        return c.gameObject();
+    }
+    // A traffic car: a parent with a spline-path mover (moving) and its child
+    // collider tagged "Enemy" named `childName` ("Car1", "Car2", ...), a trigger at `at`.
+    eng::GameObject* trafficCar(const std::string& name, const char* childName, eng::Vec3 at) {
+        eng::GameObject* car = w->createObject(name);
+        car->transform().setLocalPosition(at);
+        auto* m = car->addComponent<eng::PathMover>();
+        m->moveOnStart = false;
+        eng::Collider& c = thing(childName, "Enemy", car);
+        c.isTrigger = true;
+        return car;
+    }
 
     // Won, paused or timed out: the states in which a loss is not reported.
     enum class Held { won, paused, timedOut };
