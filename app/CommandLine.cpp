@@ -35,7 +35,8 @@ constexpr int kBikeMode = 1;
 const char* usage() {
     return "usage: mission-drive [--scene N] [--seconds S] [--fps F] [--data DIR]\n"
            "                    [--level N] [--vehicle N] [--mode N] [--environment N]\n"
-           "                    [--play FILE] [--list-components]\n"
+           "                    [--play FILE] [--headless] [--screenshot FILE@SECONDS]\n"
+           "                    [--list-components]\n"
            "  --scene N          build index of the scene to start in (default 0, or the\n"
            "                     gameplay scene when a level is chosen)\n"
            "  --seconds S        game seconds to run (default 10; a clock frozen by a dialog\n"
@@ -47,6 +48,11 @@ const char* usage() {
            "  --mode N           vehicle mode (1 bike, 2 cycle, 3 car, 4 tuk-tuk)\n"
            "  --environment N    environment (1 to 3)\n"
            "  --play FILE        run a play script; its own command line comes first\n"
+           "  --headless         no window, even when a display is there (the window runs on\n"
+           "                     real time; headless runs and play scripts on the fixed delta)\n"
+           "  --screenshot FILE@SECONDS\n"
+           "                     write the window's picture as PNG when the game clock reaches\n"
+           "                     SECONDS (repeatable; without --seconds the run then ends)\n"
            "  --list-components  print every component type name and exit\n";
 }
 
@@ -87,6 +93,19 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!v) return std::nullopt;
             if (!parseNumber(*v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)
                 return error = "--seconds needs a number of seconds, not \"" + *v + "\"", std::nullopt;
+            o.secondsGiven = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("FILE@SECONDS");
+            if (!v) return std::nullopt;
+            const std::size_t at = v->rfind('@');
+            Screenshot shot;
+            if (at == std::string::npos || at == 0 || !parseNumber(v->substr(at + 1), shot.seconds) ||
+                !std::isfinite(shot.seconds) || shot.seconds < 0)
+                return error = "--screenshot needs FILE@SECONDS, not \"" + *v + "\"", std::nullopt;
+            shot.file = v->substr(0, at);
+            o.screenshots.push_back(shot);
         } else if (a == "--fps") {
             const std::string* v = value("a frame rate");
             if (!v) return std::nullopt;

@@ -11,10 +11,19 @@ struct Choice {
     int value = 0;
 };
 
+// A picture of the window written when the game clock reaches `seconds`.
+struct Screenshot {
+    std::string file;
+    float seconds = 0.0f;
+};
+
 struct Options {
     int scene = 0;
     bool sceneGiven = false;
     float seconds = 10.0f;
+    bool secondsGiven = false;  // a window without it stays open until closed
+    bool headless = false;      // no window even when a display is there
+    std::vector<Screenshot> screenshots;
     int fps = 60;
     bool listComponents = false;
     bool help = false;

@@ -1,5 +1,6 @@
-// mission-drive: runs the game headless at a fixed frame delta and prints the log,
-// for a number of seconds or along a play script.
+// mission-drive: runs the game in a window when a display is there, else
+// headless at a fixed frame delta, printing the log, for a number of seconds or
+// along a play script.
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -12,6 +13,9 @@
 #include "engine/ui/Pointers.h"
 #include "game/state/GameManager.h"
 #include "play/PlayRunner.h"
+#ifdef MD_WINDOW
+#include "WindowLoop.h"
+#endif
 
 namespace {
 
@@ -85,8 +89,21 @@ int main(int argc, char** argv) {
     const float dt = 1.0f / static_cast<float>(opts->fps);
     world.time().setTargetFrameRate(opts->fps);
 
+    bool windowed = false;
+#ifdef MD_WINDOW
+    if (app::wantsWindow(*opts)) {
+        const int rc = app::runInWindow(world, *opts, runner.get());
+        if (rc >= 0 && !runner) return rc;
+        windowed = rc >= 0;
+    }
+#endif
+    if (!windowed && !opts->screenshots.empty()) {
+        std::cerr << "mission-drive: --screenshot needs a window (a display, and no --headless)\n";
+        return 2;
+    }
+
     if (runner) {
-        while (runner->tick()) {
+        while (!windowed && runner->tick()) {
             if (world.quitRequested()) {
                 runner->stopped("the game quit");
                 break;

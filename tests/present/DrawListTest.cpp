@@ -1,0 +1,168 @@
+// What the window would draw, read from engine state without a window.
+#include "engine/present/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/sprites/Sprite.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct DrawWorld : ::testing::Test {
+    std::unique_ptr<eng::World> w = test::makeWorld();
+    eng::DrawList list;
+
+    eng::Camera* camera(const char* name, float depth, eng::Vec3 at = {0, 0, -10}) {
+        eng::GameObject* g = w->createObject(name);
+        g->transform().setPosition(at);
+        auto* c = g->addComponent<eng::Camera>();
+        c->depth = depth;
+        return c;
+    }
+    void build() {
+        test::frames(*w, 1);
+        eng::buildDrawList(*w, list);
+    }
+    const eng::CameraPass& pass(std::size_t i = 0) { return list.passes.at(i); }
+};
+
+TEST_F(DrawWorld, CamerasDrawByDepthAndOrthographicOverlaysKeepThePictureBehind) {
+    eng::Camera* hud = camera("Front", 5);
+    hud->orthographic = true;
+    hud->farClipPlane = 20;
+    camera("Back", -1);
+    eng::Camera* map = camera("Middle", 2);
+    map->orthographic = true;  // seeing far: a map from above, in a corner
+    build();
+    ASSERT_EQ(list.passes.size(), 3u);
+    EXPECT_EQ(pass(0).camera->gameObject()->name(), "Back");
+    EXPECT_EQ(pass(1).camera->gameObject()->name(), "Middle");
+    EXPECT_EQ(pass(2).camera->gameObject()->name(), "Front");
+    EXPECT_TRUE(pass(0).clearColor);
+    EXPECT_EQ(pass(0).viewport, eng::Vec4(0, 0, 1, 1));
+    EXPECT_TRUE(pass(1).clearColor);
+    EXPECT_LT(pass(1).viewport.z, 0.5f);
+    EXPECT_GT(pass(1).viewport.x, 0.5f);
+    EXPECT_FALSE(pass(2).clearColor);
+    EXPECT_TRUE(pass(2).overlay);
+    EXPECT_EQ(pass(2).viewport, eng::Vec4(0, 0, 1, 1));
+}
+
+TEST_F(DrawWorld, ALevelOfCollidersIsDrawnAsItsShapes) {
+    camera("Cam", 0);
+    eng::GameObject* ground = w->createObject("Ground");
+    ground->addComponent<eng::BoxCollider>()->size = {50, 1, 50};
+    eng::GameObject* ball = w->createObject("Ball");
+    ball->transform().setPosition({0, 0, 5});
+    ball->addComponent<eng::SphereCollider>()->radius = 2;
+    ball->addComponent<eng::Rigidbody>();
+    eng::GameObject* pill = w->createObject("Pill");
+    pill->addComponent<eng::CapsuleCollider>();  // radius 0.5, height 2: a body and two caps
+    build();
+    const auto& solid = pass().solid;
+    ASSERT_EQ(solid.size(), 5u);
+    EXPECT_EQ(solid[0].shape, eng::Shape::Cube);
+    EXPECT_FLOAT_EQ(solid[0].model[0][0], 50.0f);
+    EXPECT_EQ(solid[1].shape, eng::Shape::Sphere);
+    EXPECT_FLOAT_EQ(solid[1].model[0][0], 4.0f) << "a unit-diameter sphere scaled to the radius";
+    // A moving body stands out from the fixed level.
+    EXPECT_NE(solid[0].color, solid[1].color);
+    EXPECT_EQ(solid[2].shape, eng::Shape::Cylinder);
+    EXPECT_EQ(solid[3].shape, eng::Shape::Sphere);
+    EXPECT_EQ(solid[4].shape, eng::Shape::Sphere);
+}
+
+TEST_F(DrawWorld, ARendererDrawsInItsMaterialsColourInsteadOfTheColliderColour) {
+    camera("Cam", 0);
+    eng::GameObject* box = w->createObject("Box");
+    box->addComponent<eng::BoxCollider>();
+    auto* r = box->addComponent<eng::MeshRenderer>();
+    auto m = std::make_shared<eng::Material>();
+    m->setColor({0, 0, 1, 1});
+    r->setSharedMaterial(m);
+    build();
+    ASSERT_EQ(pass().solid.size(), 1u);
+    EXPECT_EQ(pass().solid[0].color, (eng::Color{0, 0, 1, 1}));
+    m->destroy();  // a destroyed material: the object keeps a plain look, never a crash
+    build();
+    ASSERT_EQ(pass().solid.size(), 1u);
+    EXPECT_EQ(pass().solid[0].color, eng::Color::white());
+}
+
+TEST_F(DrawWorld, SeeThroughThingsAreDrawnFarToNear) {
+    camera("Cam", 0, {0, 0, 0});
+    for (float z : {5.0f, 30.0f, 12.0f}) {
+        eng::GameObject* g = w->createObject("Zone");
+        g->transform().setPosition({0, 0, z});
+        g->addComponent<eng::BoxCollider>()->isTrigger = true;
+    }
+    eng::GameObject* smoke = w->createObject("Smoke");
+    smoke->transform().setPosition({0, 0, 20});
+    smoke->addComponent<eng::ParticleSystem>();
+    build();
+    const auto& b = pass().blended;
+    ASSERT_GT(b.size(), 3u);
+    for (std::size_t i = 1; i < b.size(); ++i) EXPECT_GE(b[i - 1].viewDepth, b[i].viewDepth) << i;
+    EXPECT_TRUE(pass().solid.empty());
+}
+
+TEST_F(DrawWorld, AClippedSpriteOfNoWidthDrawsNothingAndAPartialOneKeepsItsLeftEdge) {
+    camera("Cam", 0);
+    eng::GameObject* bar = w->createObject("FuelBar");
+    auto* s = bar->addComponent<eng::ClippedSprite>();
+    s->spriteId = "Fuel";
+    s->clipRect = {0, 0, 0, 1};
+    build();
+    EXPECT_TRUE(pass().blended.empty());
+    s->clipRect = {0, 0, 0.5f, 1};
+    build();
+    ASSERT_FALSE(pass().blended.empty());
+    const eng::DrawItem& q = pass().blended[0];
+    EXPECT_FLOAT_EQ(q.model[0][0], 0.5f);
+    EXPECT_FLOAT_EQ(q.model[3][0], -0.25f) << "half of a unit-wide sprite, from its left edge";
+    EXPECT_EQ(q.color, eng::spriteStandInColour("Fuel"));
+}
+
+TEST_F(DrawWorld, InterfaceImagesFillFromTheLeftAndADisabledCanvasHidesThem) {
+    w->service<eng::Screen>().setSize(1000, 500);
+    eng::GameObject* canvas = w->createObject("Canvas");
+    auto* cv = canvas->addComponent<eng::Canvas>();
+    eng::GameObject* bar = w->createObject("Bar", canvas);
+    bar->addComponent<eng::RectTransform>()->sizeDelta = {200, 20};
+    auto* img = bar->addComponent<eng::Image>();
+    img->fillAmount = 0.25f;
+    img->color = {1, 0, 0, 1};
+    build();
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_FLOAT_EQ(list.ui[0].size.x, 50.0f);
+    EXPECT_FLOAT_EQ(list.ui[0].center.x, 500.0f - 100.0f + 25.0f);
+    img->fillAmount = 0.0f;
+    build();
+    EXPECT_TRUE(list.ui.empty()) << "an emptied bar shows nothing";
+    img->fillAmount = 1.0f;
+    cv->setEnabled(false);
+    build();
+    EXPECT_TRUE(list.ui.empty());
+}
+
+TEST_F(DrawWorld, AnImageWithoutARectangleCoversTheScreenAsTheFadesNeedIt) {
+    w->service<eng::Screen>().setSize(800, 600);
+    eng::GameObject* fade = w->createObject("FadeImage");
+    fade->addComponent<eng::Image>()->color = {0, 0, 0, 0.5f};
+    build();
+    ASSERT_EQ(list.ui.size(), 1u);
+    EXPECT_EQ(list.ui[0].size, eng::Vec2(800, 600));
+    EXPECT_EQ(list.ui[0].center, eng::Vec2(400, 300));
+}
+
+}  // namespace
