@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioAssets.h"
@@ -56,7 +58,15 @@ float AudioSource::effectiveVolume() const {
     if (mute) return 0.0f;
     const Audio* a = world().findService<Audio>();
     float listener = ignoreListenerVolume || !a ? 1.0f : a->listenerVolume();
-    return volume * listener;
+    return volume * listener * groupGain();
+}
+
+float AudioSource::groupGain() const {
+    if (!mixer || mixerGroup.empty()) return 1.0f;
+    const std::optional<float> db = mixer->getFloat(mixerGroup);
+    if (!db) return 1.0f;
+    if (*db <= -80.0f) return 0.0f;
+    return std::pow(10.0f, std::min(*db, 20.0f) / 20.0f);
 }
 
 bool AudioSource::advance(float dt) {
@@ -92,6 +102,8 @@ ENG_COMPONENT(AudioSource, Behaviour) {
     c.field("mute", &AudioSource::mute);
     c.field("ignoreListenerPause", &AudioSource::ignoreListenerPause);
     c.field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume);
+    c.field("mixer", &AudioSource::mixer);
+    c.field("mixerGroup", &AudioSource::mixerGroup);
 }
 
 }  // namespace eng

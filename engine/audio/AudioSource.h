@@ -2,7 +2,10 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
 
 namespace eng {
@@ -21,6 +24,10 @@ public:
     bool mute = false;
     bool ignoreListenerPause = false;
     bool ignoreListenerVolume = false;
+    // The mixer group the source plays through: the exposed parameter `mixerGroup` of
+    // `mixer`, in decibels (0 full, -80 or less silent), scales what is heard.
+    std::shared_ptr<AudioMixer> mixer;
+    std::string mixerGroup;
 
     // Plays the clip from its start (again, if it was playing).
     void play();
@@ -39,8 +46,10 @@ public:
     float playbackTime() const { return state_.time; }
     // The listener is paused and this source obeys it.
     bool heldByListener() const;
-    // How loud the source is heard: its volume after mute and the listener volume.
+    // How loud the source is heard: its volume after mute, its mixer group and the listener volume.
     float effectiveVolume() const;
+    // What the mixer group makes of the volume (1 without a group).
+    float groupGain() const;
     std::size_t oneShotsPlaying() const { return state_.oneShots.size(); }
 
     void onEnable() override;

@@ -101,6 +101,28 @@ TEST_F(Sources, ListenerVolumeScalesAllButTheSourcesThatIgnoreIt) {
     EXPECT_FLOAT_EQ(music->effectiveVolume(), 0.0f);
 }
 
+TEST_F(Sources, AMixerGroupScalesTheSourceByItsDecibels) {
+    auto mixer = std::make_shared<eng::AudioMixer>("Game", std::map<std::string, float, std::less<>>{{"Music", 0.0f}});
+    auto* music = source("music", 10.0f);
+    music->mixer = mixer;
+    music->mixerGroup = "Music";
+    struct Case {
+        float db;
+        float gain;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f}, Case{-80.0f, 0.0f}, Case{-200.0f, 0.0f}}) {
+        SCOPED_TRACE(c.db);
+        mixer->setFloat("Music", c.db);
+        EXPECT_NEAR(music->effectiveVolume(), c.gain, 1e-4f);
+    }
+    // A group the mixer does not expose, or no mixer, leaves the volume alone.
+    music->mixerGroup = "Ambience";
+    EXPECT_FLOAT_EQ(music->effectiveVolume(), 1.0f);
+    music->mixer = nullptr;
+    music->mixerGroup = "Music";
+    EXPECT_FLOAT_EQ(music->effectiveVolume(), 1.0f);
+}
+
 TEST_F(Sources, OneShotsPlayBesideTheClipAndEndOnTheirOwn) {
     auto* s = source("horn", 10.0f);
     s->playOneShot(clipOf(0.5f, "beep"), 0.5f);

@@ -7,7 +7,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Controls.h"
 #include "game/frontend/BgSoundController.h"
+#include "game/frontend/MobAdsNetwork.h"
 #include "game/frontend/SoundsManager.h"
+#include "support/GameWorld.h"
 #include "support/TestWorld.h"
 
 using game::SoundsLocation;
@@ -342,6 +344,42 @@ TEST_F(Sounds, BackgroundKeeperKeepsOnlyTheFirst) {
     EXPECT_EQ(w->find("Bg1"), first);
     EXPECT_EQ(w->find("Bg2"), nullptr);
     EXPECT_EQ(game::BgSoundController::Instance(), first->getComponent<game::BgSoundController>());
+}
+
+}  // namespace
+
+namespace {
+
+// The main menu as it ships: its music and its cues play through the game mixer's groups.
+struct ShippedMenuSounds : test::GameWorld {
+    void SetUp() override {
+        test::GameWorld::SetUp();
+        game::SoundsManager::ResetForTests();
+        game::MobAdsNetwork::ResetForTests();
+    }
+    void TearDown() override {
+        test::GameWorld::TearDown();
+        game::SoundsManager::ResetForTests();
+        game::MobAdsNetwork::ResetForTests();
+    }
+    float heard(const char* name) const {
+        return w->findIncludingInactive(name)->getComponent<eng::AudioSource>()->effectiveVolume();
+    }
+};
+
+TEST_F(ShippedMenuSounds, TheMusicAndSoundLevelsReachTheirSources) {
+    ASSERT_TRUE(w->loadSceneNow(0));
+    game::SoundsManager* manager = game::SoundsManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+    manager->SetMusicLevel(-80.0f);
+    EXPECT_EQ(heard("MainMenuMusic"), 0.0f);
+    EXPECT_EQ(heard("GamePlayMusic"), 0.0f);
+    EXPECT_FLOAT_EQ(heard("ButtonSound"), 1.0f);
+    manager->SetMusicLevel(0.0f);
+    manager->SetSoundsLevel(-20.0f);
+    EXPECT_FLOAT_EQ(heard("MainMenuMusic"), 1.0f);
+    for (const char* cue : {"ButtonSound", "PlayButtonSound", "N_P_ButtonSound", "LevelComplete_DS", "LevelFail_DS", "PickupSound"})
+        EXPECT_NEAR(heard(cue), 0.1f, 1e-4f) << cue;
 }
 
 }  // namespace
