@@ -74,14 +74,14 @@ Pcm decodeSoundFile(const std::string& path, int rate, std::string& error) {
         return ok ? pcm : Pcm{};
     }
     if (endsWith(path, ".wav")) {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec format{};
         Uint8* data = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+        if (!SDL_LoadWAV(path.c_str(), &format, &data, &bytes)) {
             error = "cannot read the WAV file " + path + ": " + SDL_GetError();
             return {};
         }
-        const bool ok = convert(data, static_cast<int>(bytes), spec.format, spec.channels, spec.freq, rate, pcm);
+        const bool ok = convert(data, static_cast<int>(bytes), format.format, format.channels, format.freq, rate, pcm);
         SDL_FreeWAV(data);
         if (!ok) error = "cannot convert " + path + ": " + SDL_GetError();
         return ok ? pcm : Pcm{};
