@@ -10,43 +10,19 @@
 #include <chrono>
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "LevelWorld.h"
 #include "engine/present/DrawList.h"
 #include "engine/present/GameWindow.h"
-#include "engine/ui/Pointers.h"
-#include "game/frontend/MobAdsNetwork.h"
-#include "game/frontend/SoundsManager.h"
-#include "game/levelflow/GameController.h"
-#include "game/state/GameManager.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kDt = 1.0f / 60.0f;
 
-// Level 1 past its briefing, its clock running.
-std::unique_ptr<eng::World> levelWorld() {
-    game::GameManager::ResetForTests();
-    game::SoundsManager::ResetForTests();
-    game::MobAdsNetwork::ResetForTests();
-    eng::WorldConfig c;
-    c.prefsPath = ":memory:";
-    auto w = std::make_unique<eng::World>(c);
-    w->service<eng::Input>();
-    w->service<eng::Pointers>();
-    game::GameManager::Instance().i_CurrentLevel = 1;
-    if (!w->loadSceneNow(2)) return nullptr;
-    for (int i = 0; i < 60; ++i) w->frame(kDt);
-    if (eng::GameObject* g = w->find("GamePlay"))
-        if (auto* gc = g->getComponent<game::GameController>()) gc->okbtn();
-    for (int i = 0; i < 120; ++i) w->frame(kDt);
-    return w;
-}
-
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_DrawListOverHeadlessFrame(benchmark::State& state) {
-    auto w = levelWorld();
+    auto w = bench::runningLevelWorld();
     if (!w) return state.SkipWithError("scene 2 did not load");
     eng::DrawList list;
     double frame = 0, draw = 0;
@@ -70,7 +46,7 @@ BENCHMARK(BM_DrawListOverHeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrame1280x720(benchmark::State& state) {
     if (!eng::GameWindow::displayAvailable()) return state.SkipWithError("no display (run under xvfb-run)");
-    auto w = levelWorld();
+    auto w = bench::runningLevelWorld();
     if (!w) return state.SkipWithError("scene 2 did not load");
     std::string error;
     eng::WindowOptions o;
