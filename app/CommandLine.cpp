@@ -36,7 +36,7 @@ const char* usage() {
     return "usage: mission-drive [--scene N] [--seconds S] [--fps F] [--data DIR]\n"
            "                    [--level N] [--vehicle N] [--mode N] [--environment N]\n"
            "                    [--play FILE] [--headless] [--screenshot FILE@SECONDS]\n"
-           "                    [--list-components]\n"
+           "                    [--no-shadows] [--list-components]\n"
            "  --scene N          build index of the scene to start in (default 0, or the\n"
            "                     gameplay scene when a level is chosen)\n"
            "  --seconds S        game seconds to run (default 10; a clock frozen by a dialog\n"
@@ -53,6 +53,7 @@ const char* usage() {
            "  --screenshot FILE@SECONDS\n"
            "                     write the window's picture as PNG when the game clock reaches\n"
            "                     SECONDS (repeatable; without --seconds the run then ends)\n"
+           "  --no-shadows       draw no shadows in the window (for a slow machine)\n"
            "  --list-components  print every component type name and exit\n";
 }
 
@@ -96,6 +97,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             o.secondsGiven = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-shadows") {
+            o.shadows = false;
         } else if (a == "--screenshot") {
             const std::string* v = value("FILE@SECONDS");
             if (!v) return std::nullopt;

@@ -23,6 +23,7 @@ struct Options {
     float seconds = 10.0f;
     bool secondsGiven = false;  // a window without it stays open until closed
     bool headless = false;      // no window even when a display is there
+    bool shadows = true;        // the window draws the shadows a light asks for
     std::vector<Screenshot> screenshots;
     int fps = 60;
     bool listComponents = false;

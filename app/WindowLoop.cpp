@@ -17,7 +17,9 @@ bool wantsWindow(const Options& o) { return !o.headless && eng::GameWindow::disp
 
 int runInWindow(eng::World& world, const Options& o, play::PlayRunner* runner) {
     std::string error;
-    std::unique_ptr<eng::GameWindow> window = eng::GameWindow::open(world, {}, error);
+    eng::WindowOptions wo;
+    wo.shadows = o.shadows;
+    std::unique_ptr<eng::GameWindow> window = eng::GameWindow::open(world, wo, error);
     if (!window) {
         std::cerr << "mission-drive: " << error << "; running without a window\n";
         return -1;

@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiLayout.h"
 
@@ -27,10 +26,8 @@ eng::GameObject* findPath(eng::World& world, const std::string& path) {
 }
 
 namespace {
-bool onScreen(eng::World& world, const eng::Camera& cam, const eng::Vec3& s) {
-    const eng::Screen& screen = world.service<eng::Screen>();
-    return s.z >= cam.nearClipPlane && s.z <= cam.farClipPlane && s.x >= 0 && s.y >= 0 &&
-           s.x <= static_cast<float>(screen.width()) && s.y <= static_cast<float>(screen.height());
+bool onScreen(const eng::Camera& cam, const eng::Vec3& s) {
+    return s.z >= cam.nearClipPlane && s.z <= cam.farClipPlane && cam.seesScreenPoint({s.x, s.y});
 }
 }  // namespace
 
@@ -46,7 +43,7 @@ std::optional<eng::Vec2> screenPointOf(eng::World& world, const eng::GameObject&
             return std::nullopt;
         }
         const eng::Vec3 s = cam->worldToScreenPoint(at);
-        if (!onScreen(world, *cam, s)) {
+        if (!onScreen(*cam, s)) {
             why = "it is outside the view of \"" + cameraPath + "\"";
             return std::nullopt;
         }
@@ -56,7 +53,7 @@ std::optional<eng::Vec2> screenPointOf(eng::World& world, const eng::GameObject&
     if (const auto* gfx = world.findService<eng::Graphics>()) cams = gfx->camerasFrontFirst();
     for (eng::Camera* cam : cams) {
         const eng::Vec3 s = cam->worldToScreenPoint(at);
-        if (onScreen(world, *cam, s)) return eng::Vec2(s.x, s.y);
+        if (onScreen(*cam, s)) return eng::Vec2(s.x, s.y);
     }
     why = "no camera has it in view";
     return std::nullopt;

@@ -39,8 +39,6 @@ constexpr float kWheelRadius = 0.4f;  // the packages' default suspension tuning
 constexpr float kWheelWidth = 0.3f;
 constexpr int kParticlesPerSystem = 12;
 constexpr float kTextMeshHeight = 0.5f;
-constexpr float kOverlayReach = 100.0f;  // an orthographic camera seeing no farther is an overlay
-constexpr float kInsetWidth = 0.2f;      // of the screen's width, square
 
 Mat4 placed(const Transform& t) {
     return glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()) * glm::scale(Mat4(1.0f), t.lossyScale());
@@ -49,6 +47,11 @@ Mat4 placed(const Transform& t) {
 Color times(Color a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Color tintOf(const std::string& id) { return spriteStandInColour(id); }
+
+// How far a unit shape reaches from its centre: 0.87 of its largest scale.
+float reachOf(const DrawItem& d) {
+    return 0.87f * std::max({glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))});
+}
 
 bool seeThrough(const DrawItem& d) { return d.color.a < 0.999f || !d.text.empty() || d.shape == Shape::Quad; }
 
@@ -152,6 +155,9 @@ struct Collector {
     void colliders(const GameObject& g, const Mat4& base) {
         for (Collider* c : g.getComponents<Collider>()) {
             if (!c->enabled()) continue;
+            // A trigger on a moving body is its sensor (a gun's range, a pickup's reach),
+            // no place to drive to: only the level's fixed zones show.
+            if (c->isTrigger && c->attachedRigidbody()) continue;
             Color colour = kStaticColour;
             if (c->isTrigger) colour = kTriggerColour;
             else if (g.compareTag("Player") || (c->attachedRigidbody() && c->attachedRigidbody()->gameObject()->compareTag("Player")))
@@ -413,13 +419,42 @@ Mat4 projectionOf(const Camera& c, float aspect) {
     return glm::perspective(glm::radians(std::clamp(c.fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
 }
 
+namespace {
+
+// The light's view of a box of kShadowReach around the point the camera looks at,
+// and the solid, lit things in it (or near enough to throw a shadow into it).
+void shadowBox(const Camera& eye, const std::vector<DrawItem>& items, DirectionalLight& light) {
+    const Transform& t = *eye.transform();
+    const Vec3 centre = t.position() + t.forward() * kShadowReach;
+    const Vec3 dir = glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : Vec3(0, -1, 0);
+    const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    // Looking down the light from far enough back that tall things before the box still cast.
+    const float back = 3.0f * kShadowReach;
+    const Mat4 view = glm::lookAt(centre - dir * back, centre, up);
+    const Mat4 proj = glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 0.0f, back + kShadowReach);
+    light.shadowViewProjection = proj * view;
+    for (const DrawItem& d : items) {
+        if (!d.lit || seeThrough(d)) continue;
+        if (d.shape != Shape::Mesh) {
+            const Vec3 at = Vec3(view * Vec4(Vec3(d.model[3]), 1.0f));
+            const float r = reachOf(d);
+            if (std::abs(at.x) - r > kShadowReach || std::abs(at.y) - r > kShadowReach) continue;
+        }
+        light.casters.push_back(d);
+    }
+}
+
+}  // namespace
+
 void buildDrawList(World& world, DrawList& out) {
     out.passes.clear();
     out.ui.clear();
     out.light = {};
     for (const Light* l : world.findObjectsOfType<Light>())
-        if (l->enabled()) {
+        if (l->enabled() && l->type == LightType::Directional) {
             out.light.direction = l->transform()->forward();
+            out.light.colour = Vec3(l->color.r, l->color.g, l->color.b) * std::max(l->intensity, 0.0f);
+            out.light.shadows = l->shadows;
             break;
         }
 
@@ -431,33 +466,43 @@ void buildDrawList(World& world, DrawList& out) {
     if (!gfx) return;
     std::vector<Camera*> cams = gfx->camerasFrontFirst();
     std::reverse(cams.begin(), cams.end());
-    const float aspect = world.service<Screen>().aspect();
     Color sky{0.47f, 0.66f, 0.88f, 1.0f};
     if (const auto& m = gfx->skyMaterial(); m && !m->destroyed() && m->hasProperty(Material::kColor)) sky = m->color();
 
+    const Camera* eye = nullptr;  // the player's view: the last full-screen perspective camera
     for (const Camera* cam : cams) {
         CameraPass& pass = out.passes.emplace_back();
         pass.camera = cam;
-        pass.overlay = cam->orthographic && cam->farClipPlane <= kOverlayReach;
-        pass.clearColor = out.passes.size() == 1 || !pass.overlay;
-        const bool inset = cam->orthographic && !pass.overlay;
-        if (inset) pass.viewport = {1.0f - kInsetWidth - 0.02f, 1.0f - kInsetWidth * aspect - 0.03f, kInsetWidth, kInsetWidth * aspect};
-        pass.sky = sky;
+        switch (cam->clearFlags) {
+            case CameraClear::Colour: pass.sky = cam->backgroundColor; break;
+            case CameraClear::Depth: pass.clearColor = false; break;
+            case CameraClear::Nothing: pass.clearColor = pass.clearDepth = false; break;
+            default: pass.sky = sky; break;
+        }
+        pass.overlay = !pass.clearColor;
+        const Vec4& r = cam->rect;
+        const float x0 = std::clamp(r.x, 0.0f, 1.0f), y0 = std::clamp(r.y, 0.0f, 1.0f);
+        pass.viewport = {x0, y0, std::clamp(r.x + r.z, 0.0f, 1.0f) - x0, std::clamp(r.y + r.w, 0.0f, 1.0f) - y0};
+        if (pass.viewport.z <= 0.0f || pass.viewport.w <= 0.0f) {
+            out.passes.pop_back();  // a viewport of no size draws nothing
+            continue;
+        }
+        if (!cam->orthographic && pass.viewport == Vec4(0, 0, 1, 1)) eye = cam;
+        if (const auto& fx = cam->image().drawnThrough(); !fx.empty()) pass.effects = fx;
         const Transform& t = *cam->transform();
-        const Mat4 eye = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+        const Mat4 at = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
         // The engine looks along +z; the device's view space looks along -z.
-        pass.view = glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(eye);
-        pass.projection = projectionOf(*cam, inset ? 1.0f : aspect);
+        pass.view = glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(at);
+        pass.projection = projectionOf(*cam, cam->aspect());
         const Vec3 ahead = t.forward(), from = t.position();
         const float reach = cam->farClipPlane;
         for (const DrawItem& d : col.items) {
             const float depth = glm::dot(Vec3(d.model[3]) - from, ahead);
             // Whatever lies wholly behind the camera or beyond its far plane is left out
-            // early (a unit shape reaches 0.87 of its largest scale from its centre; a
-            // mesh's reach is not known, so it always goes to the device).
+            // early (a mesh's reach is not known, so it always goes to the device).
             if (d.shape != Shape::Mesh) {
-                const float r = 0.87f * std::max({glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))});
-                if (depth - r > reach || depth + r < 0.0f) continue;
+                const float rad = reachOf(d);
+                if (depth - rad > reach || depth + rad < 0.0f) continue;
             }
             auto& list = seeThrough(d) ? pass.blended : pass.solid;
             list.push_back(d);
@@ -466,6 +511,7 @@ void buildDrawList(World& world, DrawList& out) {
         std::stable_sort(pass.blended.begin(), pass.blended.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
     }
+    if (out.light.shadows != LightShadows::None && eye) shadowBox(*eye, col.items, out.light);
 }
 
 }  // namespace eng

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Light.h"
 
 namespace eng {
 
 class Camera;
+class Material;
 class World;
 struct Mesh;
 struct Texture;
@@ -38,16 +40,19 @@ struct CameraPass {
     const Camera* camera = nullptr;
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
-    // Perspective cameras clear to the sky; orthographic ones with a short reach
-    // (the head-up display) lay their picture over the ones before.
+    // What the camera clears before it draws (its clear flags): the colour and
+    // depth, or only the depth, so that its picture lies over the ones before (the
+    // head-up display), or nothing.
     bool clearColor = true;
-    bool overlay = false;
-    // Fractions of the screen: x, y from the bottom left, width, height. A
-    // far-reaching orthographic camera (a map from above) gets a corner inset.
+    bool clearDepth = true;
+    bool overlay = false;  // keeps the picture of the cameras before it
+    // The camera's viewport, fractions of the screen: x, y from the bottom left, width, height.
     Vec4 viewport{0, 0, 1, 1};
     Color sky{0.47f, 0.66f, 0.88f, 1.0f};
     std::vector<DrawItem> solid;
     std::vector<DrawItem> blended;  // far to near
+    // The camera's image effects, in order: its picture is redrawn through each.
+    std::vector<std::shared_ptr<const Material>> effects;
 };
 
 // One rectangle of the interface, in screen pixels with the origin at the bottom left.
@@ -62,7 +67,13 @@ struct UiQuad {
 
 struct DirectionalLight {
     Vec3 direction{0.3f, -1.0f, 0.4f};  // the way the light travels
+    Vec3 colour{1.0f, 1.0f, 1.0f};      // times its intensity
     float ambient = 0.35f;
+    // Shadows, when the light asks for them and the player's view is a perspective
+    // one: the light's view of a box around what that camera looks at.
+    LightShadows shadows = LightShadows::None;
+    Mat4 shadowViewProjection{1.0f};
+    std::vector<DrawItem> casters;  // the solid, lit things in the box
 };
 
 struct DrawList {
@@ -71,6 +82,10 @@ struct DrawList {
     std::vector<UiQuad> ui;          // in drawing order
     std::size_t itemCount() const;
 };
+
+// Half the side of the box shadows are cast in, in metres, and how far ahead of
+// the camera its centre lies.
+constexpr float kShadowReach = 40.0f;
 
 // Reads every active camera, renderer, collider, wheel, particle system, sprite,
 // text mesh and interface element of the world into `out` (cleared first).

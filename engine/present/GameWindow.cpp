@@ -50,7 +50,7 @@ std::unique_ptr<GameWindow> GameWindow::open(World& world, const WindowOptions& 
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
-    w->gl_ = std::make_unique<GlDraw>(world.dataDir());
+    w->gl_ = std::make_unique<GlDraw>(world.dataDir(), o.shadows);
     if (!w->gl_->init(error)) return nullptr;
     w->input_ = std::make_unique<SdlInput>();
     SDL_StartTextInput();
@@ -106,6 +106,8 @@ void GameWindow::draw() {
     buildDrawList(world_, list_);
     gl_->draw(list_, width_, height_);
 }
+
+bool GameWindow::shadowsShown() const { return gl_->shadowsAllowed(); }
 
 void GameWindow::present() { SDL_GL_SwapWindow(window_); }
 

@@ -21,6 +21,7 @@ struct WindowOptions {
     int height = 720;
     bool vsync = true;
     bool hidden = false;  // tests under a virtual display need not show it
+    bool shadows = true;  // off: no shadows even where a light asks (a slow machine)
     std::string title = "Mission Drive";
 };
 
@@ -50,6 +51,7 @@ public:
     bool screenshot(const std::string& path, std::string& error) const;
 
     const DrawList& lastDrawList() const { return list_; }
+    bool shadowsShown() const;
 
 private:
     explicit GameWindow(World& world);

@@ -49,6 +49,31 @@ uniform int uUseTex;  // 0 colour, 1 picture, 2 text (alpha only)
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
 uniform vec2 uTexScale;
+uniform vec3 uLightColour;
+uniform int uShadows;  // 0 none, 1 hard, 2 soft
+uniform mat4 uShadowVp;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+
+// How much of the light reaches a point: 0 in another thing's shadow, 1 in the open.
+float sunlit(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    // Pushed off the surface toward the light by about a shadow texel, so a
+    // surface does not shadow itself.
+    if (dot(n, -uLight) < 0.0) n = -n;
+    vec4 p = uShadowVp * vec4(vWorld + n * 0.08, 1.0);
+    vec3 s = p.xyz / p.w * 0.5 + 0.5;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    s.z -= 0.0005;
+    if (uShadows == 1) return texture(uShadowMap, s);
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2((i & 1) == 0 ? -1.0 : 1.0, i < 2 ? -1.0 : 1.0) * 1.2 * uShadowTexel;
+        sum += texture(uShadowMap, vec3(s.xy + o, s.z));
+    }
+    return 0.25 * sum;
+}
+
 void main() {
     vec4 c = uColor;
     if (uUseTex == 1) c *= texture(uTex, vUv * uTexScale + uTexOffset);
@@ -62,13 +87,25 @@ void main() {
     }
     if (uLit == 1) {
         // Lit from either side: scene meshes come with either winding.
-        float d = abs(dot(normalize(vNrm), -normalize(uLight)));
-        c.rgb *= uAmbient + (1.0 - uAmbient) * d;
+        vec3 n = normalize(vNrm);
+        float d = abs(dot(n, -uLight));
+        c.rgb *= uAmbient + (1.0 - uAmbient) * d * sunlit(n) * uLightColour;
     }
     if (c.a <= 0.0) discard;
     frag = c;
 }
 )";
+
+// The shadow map's depth only.
+constexpr const char* kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+)";
+constexpr const char* kDepthFragmentShader = R"(#version 330 core
+void main() {}
+)";
+constexpr int kShadowMapSize = 2048;
 
 // A font from the Debian DejaVu package; MD_FONT names another.
 const char* const kFontFiles[] = {
@@ -92,6 +129,29 @@ unsigned compile(GLenum kind, const char* source, std::string& error) {
         return 0;
     }
     return s;
+}
+
+unsigned link(const char* vertexSource, const char* fragmentSource, std::string& error) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
+    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
+    if (!fs) {
+        if (vs) glDeleteShader(vs);
+        return 0;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(p);
+        error = "shader program does not link";
+        return 0;
+    }
+    return p;
 }
 
 void vertex(std::vector<float>& v, Vec3 p, Vec3 n, Vec2 uv) {
@@ -179,7 +239,7 @@ GlTexture uploadTexture(const Pixels& p) {
 
 }  // namespace
 
-GlDraw::GlDraw(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+GlDraw::GlDraw(std::string dataDir, bool shadows) : dataDir_(std::move(dataDir)), shadowsWanted_(shadows) {}
 
 GlDraw::~GlDraw() {
     for (auto& [h, f] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(f));
@@ -193,22 +253,17 @@ GlDraw::~GlDraw() {
     for (auto& [k, t] : files_) glDeleteTextures(1, &t.id);
     for (auto& [k, t] : texts_) glDeleteTextures(1, &t.tex.id);
     if (standIn_.id) glDeleteTextures(1, &standIn_.id);
-    if (program_) glDeleteProgram(program_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowMap_) glDeleteTextures(1, &shadowMap_);
+    for (unsigned p : {program_, depthProgram_})
+        if (p) glDeleteProgram(p);
 }
 
 bool GlDraw::init(std::string& error) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) return error = "shader program does not link", false;
+    program_ = link(kVertexShader, kFragmentShader, error);
+    depthProgram_ = program_ ? link(kDepthVertexShader, kDepthFragmentShader, error) : 0;
+    if (!depthProgram_ || !effects_.init(error)) return false;
+    uDepthMvp_ = glGetUniformLocation(depthProgram_, "uMvp");
     uMvp_ = glGetUniformLocation(program_, "uMvp");
     uModel_ = glGetUniformLocation(program_, "uModel");
     uColor_ = glGetUniformLocation(program_, "uColor");
@@ -219,6 +274,14 @@ bool GlDraw::init(std::string& error) {
     uTexOffset_ = glGetUniformLocation(program_, "uTexOffset");
     uTexScale_ = glGetUniformLocation(program_, "uTexScale");
     uGrid_ = glGetUniformLocation(program_, "uGrid");
+    uLightColour_ = glGetUniformLocation(program_, "uLightColour");
+    uShadows_ = glGetUniformLocation(program_, "uShadows");
+    uShadowVp_ = glGetUniformLocation(program_, "uShadowVp");
+    uShadowTexel_ = glGetUniformLocation(program_, "uShadowTexel");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+    glUniform1i(glGetUniformLocation(program_, "uShadowMap"), 2);
+    shadowsAllowed_ = shadowsWanted_ && makeShadowMap();
     cube_ = upload(cubeVertices());
     sphere_ = upload(sphereVertices());
     cylinder_ = upload(cylinderVertices());
@@ -347,13 +410,19 @@ void GlDraw::drawItem(const DrawItem& d, const Mat4& view, const Mat4& proj, con
     glUniformMatrix4fv(uModel_, 1, GL_FALSE, &model[0][0]);
     glUniform4f(uColor_, d.color.r, d.color.g, d.color.b, d.color.a);
     glUniform1i(uLit_, d.lit ? 1 : 0);
-    glUniform3f(uLight_, light.direction.x, light.direction.y, light.direction.z);
+    const Vec3 towards = glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : Vec3(0, -1, 0);
+    glUniform3f(uLight_, towards.x, towards.y, towards.z);
+    glUniform3f(uLightColour_, light.colour.x, light.colour.y, light.colour.z);
     glUniform1f(uAmbient_, light.ambient);
     glUniform1i(uUseTex_, useTex);
     glUniform2f(uTexOffset_, d.textureOffset.x, d.textureOffset.y);
     glUniform2f(uTexScale_, d.textureScale.x, d.textureScale.y);
     glUniform1i(uGrid_, d.grid ? 1 : 0);
     if (tex) glBindTexture(GL_TEXTURE_2D, tex->id);
+    drawShape(d);
+}
+
+void GlDraw::drawShape(const DrawItem& d) {
     const Buffers* b = &cube_;
     switch (d.shape) {
         case Shape::Cube: b = &cube_; break;
@@ -368,6 +437,49 @@ void GlDraw::drawItem(const DrawItem& d, const Mat4& view, const Mat4& proj, con
     if (b->count == 0) return;
     glBindVertexArray(b->vao);
     glDrawArrays(GL_TRIANGLES, 0, b->count);
+}
+
+bool GlDraw::makeShadowMap() {
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Compared in the sampler, with the device's own filtering of the four nearest texels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        // A device that cannot draw depth into a texture plays without shadows.
+        glDeleteFramebuffers(1, &shadowFbo_);
+        glDeleteTextures(1, &shadowMap_);
+        shadowFbo_ = shadowMap_ = 0;
+    }
+    return ok;
+}
+
+void GlDraw::drawShadowMap(const DirectionalLight& light) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(depthProgram_);
+    for (const DrawItem& d : light.casters) {
+        const Mat4 mvp = light.shadowViewProjection * d.model;
+        glUniformMatrix4fv(uDepthMvp_, 1, GL_FALSE, &mvp[0][0]);
+        drawShape(d);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlDraw::drawUi(const UiQuad& q, int width, int height) {
@@ -400,29 +512,43 @@ void GlDraw::drawUi(const UiQuad& q, int width, int height) {
 }
 
 void GlDraw::draw(const DrawList& list, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    glUseProgram(program_);
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
-    glDisable(GL_CULL_FACE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (list.passes.empty()) {
-        glClearColor(0, 0, 0, 1);  // no camera: a black screen, as on the device
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);  // where no camera draws the screen is black, as on the device
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool shadows = shadowsAllowed_ && list.light.shadows != LightShadows::None && !list.light.casters.empty();
+    if (shadows) drawShadowMap(list.light);
+
+    auto ready = [&] {
+        glUseProgram(program_);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_ : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(uShadows_, shadows ? static_cast<int>(list.light.shadows) : 0);
+        glUniformMatrix4fv(uShadowVp_, 1, GL_FALSE, &list.light.shadowViewProjection[0][0]);
+        glUniform1f(uShadowTexel_, 1.0f / kShadowMapSize);
+        glDisable(GL_CULL_FACE);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    ready();
+    const GlEffects::TextureLookup lookup = [this](const Texture& t) { return fileTexture(t.file).id; };
     for (const CameraPass& pass : list.passes) {
         glDepthMask(GL_TRUE);
         const int vx = static_cast<int>(pass.viewport.x * width), vy = static_cast<int>(pass.viewport.y * height);
         const int vw = static_cast<int>(pass.viewport.z * width), vh = static_cast<int>(pass.viewport.w * height);
-        glViewport(vx, vy, vw, vh);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(vx, vy, vw, vh);
-        if (pass.clearColor) {
-            glClearColor(pass.sky.r, pass.sky.g, pass.sky.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else {
-            glClear(GL_DEPTH_BUFFER_BIT);
+        if (vw <= 0 || vh <= 0) continue;
+        // A camera with image effects draws into an image of its own first.
+        const bool offscreen = !pass.effects.empty() && effects_.begin(vx, vy, vw, vh, !pass.clearColor);
+        if (!offscreen) {
+            glViewport(vx, vy, vw, vh);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(vx, vy, vw, vh);
         }
+        if (pass.clearColor) glClearColor(pass.sky.r, pass.sky.g, pass.sky.b, 1.0f);
+        const GLbitfield clear = (pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (pass.clearDepth || offscreen ? GL_DEPTH_BUFFER_BIT : 0);
+        if (clear) glClear(clear);
         glDisable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
@@ -430,6 +556,10 @@ void GlDraw::draw(const DrawList& list, int width, int height) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         for (const DrawItem& d : pass.blended) drawItem(d, pass.view, pass.projection, list.light);
+        if (offscreen) {
+            effects_.finish(pass.effects, lookup);
+            ready();
+        }
     }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

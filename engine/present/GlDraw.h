@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/present/DrawList.h"
+#include "engine/present/GlEffects.h"
 
 namespace eng {
 
@@ -24,8 +25,9 @@ struct GlTexture {
 
 class GlDraw {
 public:
-    // `dataDir` is where texture files are looked up (its resources/ folder).
-    explicit GlDraw(std::string dataDir);
+    // `dataDir` is where texture files are looked up (its resources/ folder);
+    // `shadows` false leaves them out even where the light asks (a slow machine).
+    explicit GlDraw(std::string dataDir, bool shadows = true);
     ~GlDraw();
     GlDraw(const GlDraw&) = delete;
     GlDraw& operator=(const GlDraw&) = delete;
@@ -38,6 +40,8 @@ public:
     std::vector<unsigned char> readPixels(int width, int height) const;
 
     std::size_t textsCached() const { return texts_.size(); }
+    // Whether lights that ask for shadows get them: wanted, and the device can draw depth into a texture.
+    bool shadowsAllowed() const { return shadowsAllowed_; }
 
 private:
     struct Buffers {
@@ -49,12 +53,20 @@ private:
     const GlTexture& fileTexture(const std::string& file);
     const GlTexture* textTexture(const std::string& text, int pixelHeight);
     void drawItem(const DrawItem& d, const Mat4& view, const Mat4& proj, const DirectionalLight& light);
+    void drawShape(const DrawItem& d);
     void drawUi(const UiQuad& q, int width, int height);
+    bool makeShadowMap();
+    void drawShadowMap(const DirectionalLight& light);
 
     std::string dataDir_;
     unsigned program_ = 0;
     int uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLit_ = -1, uLight_ = -1, uAmbient_ = -1, uUseTex_ = -1,
-        uTexOffset_ = -1, uTexScale_ = -1, uGrid_ = -1;
+        uTexOffset_ = -1, uTexScale_ = -1, uGrid_ = -1, uLightColour_ = -1, uShadows_ = -1, uShadowVp_ = -1, uShadowTexel_ = -1;
+    unsigned depthProgram_ = 0;
+    int uDepthMvp_ = -1;
+    bool shadowsWanted_ = true, shadowsAllowed_ = false;
+    unsigned shadowFbo_ = 0, shadowMap_ = 0;
+    GlEffects effects_;
     Buffers cube_, sphere_, cylinder_, quad_;
     GlTexture standIn_;
     std::unordered_map<std::string, GlTexture> files_;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Register.h"
@@ -16,13 +17,31 @@ Camera* Camera::main(World& world) {
     return nullptr;
 }
 
-float Camera::aspect() const { return world().service<Screen>().aspect(); }
+Vec4 Camera::pixelRect() const {
+    const Screen& screen = world().service<Screen>();
+    const float sw = static_cast<float>(screen.width()), sh = static_cast<float>(screen.height());
+    const float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(rect.x + rect.z, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.w, 0.0f, 1.0f);
+    return {x0 * sw, y0 * sh, std::max(x1 - x0, 0.0f) * sw, std::max(y1 - y0, 0.0f) * sh};
+}
+
+bool Camera::seesScreenPoint(const Vec2& p) const {
+    const Vec4 r = pixelRect();
+    return r.z > 0.0f && r.w > 0.0f && p.x >= r.x && p.y >= r.y && p.x <= r.x + r.z && p.y <= r.y + r.w;
+}
+
+float Camera::aspect() const {
+    const Vec4 r = pixelRect();
+    // A viewport of no size keeps the screen's shape, so nothing divides by zero.
+    return r.z > 0.0f && r.w > 0.0f ? r.z / r.w : world().service<Screen>().aspect();
+}
 
 Vec3 Camera::viewPoint(const Vec3& p, float distance) const {
-    const Screen& screen = world().service<Screen>();
-    // Normalised device coordinates: -1..1 across the screen.
-    float nx = 2.0f * p.x / static_cast<float>(screen.width()) - 1.0f;
-    float ny = 2.0f * p.y / static_cast<float>(screen.height()) - 1.0f;
+    const Vec4 r = pixelRect();
+    const float w = std::max(r.z, 1.0f), h = std::max(r.w, 1.0f);
+    // Normalised device coordinates: -1..1 across the viewport.
+    float nx = 2.0f * (p.x - r.x) / w - 1.0f;
+    float ny = 2.0f * (p.y - r.y) / h - 1.0f;
     float halfH = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) * 0.5f);
     float halfW = halfH * aspect();
     return {nx * halfW, ny * halfH, distance};
@@ -45,12 +64,12 @@ Vec3 Camera::screenToWorldPoint(const Vec3& screenPoint) const {
 Vec3 Camera::worldToScreenPoint(const Vec3& worldPoint) const {
     const Transform& t = *transform();
     const Vec3 v = glm::inverse(t.rotation()) * (worldPoint - t.position());
-    const Screen& screen = world().service<Screen>();
+    const Vec4 r = pixelRect();
     const float halfH = orthographic ? orthographicSize : std::abs(v.z) * std::tan(glm::radians(fieldOfView) * 0.5f);
     const float halfW = halfH * aspect();
     const float nx = halfW > 0.0f ? v.x / halfW : 0.0f;
     const float ny = halfH > 0.0f ? v.y / halfH : 0.0f;
-    return {(nx + 1.0f) * 0.5f * static_cast<float>(screen.width()), (ny + 1.0f) * 0.5f * static_cast<float>(screen.height()), v.z};
+    return {r.x + (nx + 1.0f) * 0.5f * r.z, r.y + (ny + 1.0f) * 0.5f * r.w, v.z};
 }
 
 void Camera::onEnable() { world().service<Graphics>().addCamera(this); }
@@ -65,6 +84,9 @@ ENG_COMPONENT(Camera, Behaviour) {
     c.field("depth", &Camera::depth);
     c.field("orthographic", &Camera::orthographic);
     c.field("orthographicSize", &Camera::orthographicSize);
+    c.field("rect", &Camera::rect);
+    c.field("clearFlags", &Camera::clearFlags);
+    c.field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace eng

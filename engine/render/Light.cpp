@@ -4,6 +4,11 @@
 
 namespace eng {
 
-ENG_COMPONENT(Light, Behaviour) { c.field("shadows", &Light::shadows); }
+ENG_COMPONENT(Light, Behaviour) {
+    c.field("type", &Light::type);
+    c.field("color", &Light::color);
+    c.field("intensity", &Light::intensity);
+    c.field("shadows", &Light::shadows);
+}
 
 }  // namespace eng

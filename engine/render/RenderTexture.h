@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Material.h"
 
@@ -22,6 +23,9 @@ public:
     void setContent(std::string c) { content_ = std::move(c); }
     // The material of the last draw through one, as it was at that draw (null after a plain copy).
     const std::shared_ptr<const Material>& drawnWith() const { return drawnWith_; }
+    // Every material the picture was drawn through since it was a scene image, first
+    // one first, each as it was at its draw: what a screen redraws, effect by effect.
+    const std::vector<std::shared_ptr<const Material>>& drawnThrough() const { return drawnThrough_; }
 
 private:
     friend void blit(const RenderTexture&, RenderTexture&);
@@ -30,6 +34,7 @@ private:
     int height_ = 0;
     std::string content_;
     std::shared_ptr<const Material> drawnWith_;
+    std::vector<std::shared_ptr<const Material>> drawnThrough_;
 };
 
 // Copies the source into the destination unchanged.

@@ -118,8 +118,10 @@ GameObject* Pointers::colliderUnder(Vec2 at) const {
     // press before the view of the world behind it.
     const Graphics* g = world_.findService<Graphics>();
     if (!g) return nullptr;
-    for (Camera* cam : g->camerasFrontFirst())
+    for (Camera* cam : g->camerasFrontFirst()) {
+        if (!cam->seesScreenPoint(at)) continue;  // a camera sees only through its viewport
         if (GameObject* hit = picker->pick(cam->screenPointToRay({at.x, at.y, 0}), cam->farClipPlane)) return hit;
+    }
     return nullptr;
 }
 

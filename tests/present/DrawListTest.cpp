@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -36,26 +37,82 @@ struct DrawWorld : ::testing::Test {
     const eng::CameraPass& pass(std::size_t i = 0) { return list.passes.at(i); }
 };
 
-TEST_F(DrawWorld, CamerasDrawByDepthAndOrthographicOverlaysKeepThePictureBehind) {
+TEST_F(DrawWorld, CamerasDrawByDepthIntoTheirViewportsClearingWhatTheirFlagsSay) {
     eng::Camera* hud = camera("Front", 5);
     hud->orthographic = true;
-    hud->farClipPlane = 20;
+    hud->clearFlags = eng::CameraClear::Depth;
     camera("Back", -1);
     eng::Camera* map = camera("Middle", 2);
-    map->orthographic = true;  // seeing far: a map from above, in a corner
+    map->orthographic = true;
+    map->rect = {0.75f, 0.6f, 0.4f, 0.3f};  // reaching past the right edge: kept within the screen
+    map->clearFlags = eng::CameraClear::Colour;
+    map->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    eng::Camera* none = camera("Nowhere", 3);
+    none->rect = {0.5f, 0.5f, 0, 0.5f};  // no width: draws nothing
+    eng::Camera* still = camera("Still", 4);
+    still->clearFlags = eng::CameraClear::Nothing;
     build();
-    ASSERT_EQ(list.passes.size(), 3u);
+    ASSERT_EQ(list.passes.size(), 4u);
     EXPECT_EQ(pass(0).camera->gameObject()->name(), "Back");
     EXPECT_EQ(pass(1).camera->gameObject()->name(), "Middle");
-    EXPECT_EQ(pass(2).camera->gameObject()->name(), "Front");
-    EXPECT_TRUE(pass(0).clearColor);
+    EXPECT_EQ(pass(2).camera->gameObject()->name(), "Still");
+    EXPECT_EQ(pass(3).camera->gameObject()->name(), "Front");
+    EXPECT_TRUE(pass(0).clearColor && pass(0).clearDepth && !pass(0).overlay);
     EXPECT_EQ(pass(0).viewport, eng::Vec4(0, 0, 1, 1));
     EXPECT_TRUE(pass(1).clearColor);
-    EXPECT_LT(pass(1).viewport.z, 0.5f);
-    EXPECT_GT(pass(1).viewport.x, 0.5f);
-    EXPECT_FALSE(pass(2).clearColor);
-    EXPECT_TRUE(pass(2).overlay);
-    EXPECT_EQ(pass(2).viewport, eng::Vec4(0, 0, 1, 1));
+    EXPECT_EQ(pass(1).sky, map->backgroundColor);
+    EXPECT_NEAR(pass(1).viewport.z, 0.25f, 1e-6f);
+    EXPECT_EQ(pass(1).viewport.x, 0.75f);
+    EXPECT_FALSE(pass(2).clearColor || pass(2).clearDepth);
+    EXPECT_TRUE(pass(3).overlay && pass(3).clearDepth && !pass(3).clearColor);
+    // The map's picture is as wide as it is high in pixels: 320 by 216 on 1280 by 720.
+    EXPECT_NEAR(map->aspect(), 320.0f / 216.0f, 1e-4f);
+}
+
+TEST_F(DrawWorld, ACameraInACornerMapsScreenPointsWithinItsViewport) {
+    eng::Camera* cam = camera("Corner", 0, {0, 0, 0});
+    cam->rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    // Straight ahead shows at the middle of the viewport, not of the screen.
+    const eng::Vec3 s = cam->worldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(s.x, 960.0f, 1e-3f);
+    EXPECT_NEAR(s.y, 540.0f, 1e-3f);
+    const eng::Ray r = cam->screenPointToRay({960, 540, 0});
+    EXPECT_NEAR(r.direction.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(r.direction.y, 0.0f, 1e-5f);
+    EXPECT_TRUE(cam->seesScreenPoint({700, 400}));
+    EXPECT_FALSE(cam->seesScreenPoint({100, 100})) << "a click outside the viewport is not this camera's";
+}
+
+TEST_F(DrawWorld, TheSunsShadowsAreCastByTheSolidThingsAroundWhatThePlayerLooksAt) {
+    camera("Eye", 0, {0, 2, 0});
+    eng::GameObject* lamp = w->createObject("Lamp");
+    lamp->addComponent<eng::Light>()->type = eng::LightType::Point;  // not the sun
+    eng::GameObject* sun = w->createObject("Sun");
+    sun->transform().setEulerAngles({90, 0, 0});  // straight down
+    auto* light = sun->addComponent<eng::Light>();
+    light->shadows = eng::LightShadows::Soft;
+    auto box = [&](const char* name, eng::Vec3 at) {
+        eng::GameObject* g = w->createObject(name);
+        g->transform().setPosition(at);
+        g->addComponent<eng::BoxCollider>();
+        return g;
+    };
+    box("Near", {0, 0, 20});
+    box("Behind", {0, 0, -0.5f});  // just behind the eye, yet its shadow falls into the view
+    box("Far", {0, 0, 300});
+    box("Zone", {5, 0, 20})->getComponent<eng::BoxCollider>()->isTrigger = true;  // see-through
+    build();
+    EXPECT_EQ(list.light.shadows, eng::LightShadows::Soft);
+    EXPECT_NEAR(list.light.direction.y, -1.0f, 1e-5f);
+    EXPECT_EQ(list.light.casters.size(), 2u) << "near and behind; not far, not the see-through zone";
+    // The box's centre, kShadowReach ahead of the eye, lands in the middle of the light's view.
+    const eng::Vec4 c = list.light.shadowViewProjection * eng::Vec4(0, 0, eng::kShadowReach, 1);
+    EXPECT_NEAR(c.x / c.w, 0.0f, 1e-4f);
+    EXPECT_NEAR(c.y / c.w, 0.0f, 1e-4f);
+
+    light->shadows = eng::LightShadows::None;
+    build();
+    EXPECT_TRUE(list.light.casters.empty());
 }
 
 TEST_F(DrawWorld, ALevelOfCollidersIsDrawnAsItsShapes) {
@@ -80,6 +137,19 @@ TEST_F(DrawWorld, ALevelOfCollidersIsDrawnAsItsShapes) {
     EXPECT_EQ(solid[2].shape, eng::Shape::Cylinder);
     EXPECT_EQ(solid[3].shape, eng::Shape::Sphere);
     EXPECT_EQ(solid[4].shape, eng::Shape::Sphere);
+
+    // A fixed trigger is a zone of the level, shown see-through; a trigger riding on
+    // a moving body is that body's sensor (a gun's range) and is not drawn.
+    eng::GameObject* zone = w->createObject("Zone");
+    zone->transform().setPosition({0, 0, 8});
+    zone->addComponent<eng::SphereCollider>()->isTrigger = true;
+    eng::GameObject* range = w->createObject("Range", ball);
+    range->addComponent<eng::SphereCollider>()->isTrigger = true;
+    range->getComponent<eng::SphereCollider>()->radius = 30;
+    build();
+    ASSERT_EQ(pass().blended.size(), 1u);
+    EXPECT_FLOAT_EQ(pass().blended[0].model[3].z, 8.0f);
+    EXPECT_LT(pass().blended[0].color.a, 1.0f);
 }
 
 TEST_F(DrawWorld, ARendererDrawsInItsMaterialsColourInsteadOfTheColliderColour) {

@@ -13,10 +13,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointers.h"
+#include "game/effects/Clay_Shader.h"
 #include "game/state/GameManager.h"
 #include "support/TestWorld.h"
 
@@ -37,9 +40,14 @@ struct WindowGame : ::testing::Test {
         w = test::makeWorld();
         w->service<eng::Input>();
         w->service<eng::Pointers>();
+        openWindow(true);
+    }
+    void openWindow(bool shadows) {
+        win.reset();
         std::string error;
         eng::WindowOptions o;
         o.vsync = false;
+        o.shadows = shadows;
         win = eng::GameWindow::open(*w, o, error);
         ASSERT_TRUE(win) << error;
     }
@@ -90,6 +98,17 @@ struct WindowGame : ::testing::Test {
         e.button.state = SDL_RELEASED;
         SDL_PushEvent(&e);
         run(0.1f);
+    }
+    // The mean colour of a square of pixels around a screen point.
+    Rgb mean(eng::Vec2 p, int half) const {
+        Rgb sum;
+        int n = 0;
+        for (int dx = -half; dx <= half; ++dx)
+            for (int dy = -half; dy <= half; ++dy, ++n) {
+                const Rgb c = at(p + eng::Vec2(dx, dy));
+                sum.r += c.r, sum.g += c.g, sum.b += c.b;
+            }
+        return {sum.r / n, sum.g / n, sum.b / n};
     }
     static void expectNear(Rgb got, eng::Color want, const char* what) {
         EXPECT_NEAR(got.r, want.r * 255, 6) << what;
@@ -186,6 +205,82 @@ TEST_F(WindowGame, TheFadeDarkensTheWholeScreenByItsAlpha) {
         const Rgb dark = at(p);
         EXPECT_LT(dark.r + dark.g + dark.b, 6) << p.x << ", " << p.y;
     }
+}
+
+// A small world of colliders under a sun: the ground, a block held up above it,
+// and a camera looking straight down on both.
+struct SunWorld : WindowGame {
+    eng::Light* sun = nullptr;
+    eng::Camera* eye = nullptr;
+    void build() {
+        eng::GameObject* ground = w->createObject("Ground");
+        ground->addComponent<eng::BoxCollider>()->size = {60, 1, 60};
+        eng::GameObject* block = w->createObject("Block");
+        block->transform().setPosition({0, 10, 0});
+        block->addComponent<eng::BoxCollider>()->size = {4, 4, 4};
+        eng::GameObject* s = w->createObject("Sun");
+        s->transform().setEulerAngles({60, 0, 0});  // down and along +z
+        sun = s->addComponent<eng::Light>();
+        eng::GameObject* c = w->createObject("Eye");
+        c->transform().setPosition({0, 30, 0});
+        c->transform().setEulerAngles({90, 0, 0});
+        eye = c->addComponent<eng::Camera>();
+    }
+    // The ground where the block's shadow falls (the light goes 0.58 m along z per
+    // metre down) and a spot of open ground, both clear of the grid's lines.
+    Rgb shaded() { return mean(through("Eye", {1, 0.5f, 5.5f}), 3); }
+    Rgb inTheOpen() { return mean(through("Eye", {1, 0.5f, -7}), 3); }
+};
+
+TEST_F(SunWorld, TheSunsShadowFallsWhereTheLightAsksAndTheWindowAllows) {
+    build();
+    ASSERT_TRUE(win->shadowsShown()) << "Mesa's software GL draws depth into a texture";
+    struct Case {
+        eng::LightShadows mode;
+        bool windowShadows;
+        bool darker;
+    };
+    for (const Case& k : {Case{eng::LightShadows::Hard, true, true}, Case{eng::LightShadows::Soft, true, true},
+                          Case{eng::LightShadows::None, true, false}, Case{eng::LightShadows::Soft, false, false}}) {
+        openWindow(k.windowShadows);
+        sun->shadows = k.mode;
+        run(0.05f);
+        const Rgb in = shaded(), out = inTheOpen();
+        SCOPED_TRACE(::testing::Message() << "shadows " << static_cast<int>(k.mode) << ", window " << k.windowShadows);
+        ASSERT_GT(out.r, 60) << "the open ground is lit";
+        if (k.darker) {
+            EXPECT_LT(in.r, out.r * 6 / 10) << "in the shadow only the ambient light is left";
+        } else {
+            EXPECT_NEAR(in.r, out.r, 4);
+        }
+    }
+}
+
+TEST_F(SunWorld, ACameraWithTheClayEffectShowsItsPictureThroughIt) {
+    build();
+    eye->clearFlags = eng::CameraClear::Colour;
+    eye->backgroundColor = {0.9f, 0.1f, 0.1f, 1};
+    eye->gameObject()->transform().setEulerAngles({-90, 0, 0});  // up at the empty sky: only its red
+    const eng::Vec2 middle{win->width() * 0.5f, win->height() * 0.5f};
+    run(0.05f);
+    const Rgb plain = mean(middle, 12);
+    EXPECT_GT(plain.r, 200);
+
+    auto* clay = eye->gameObject()->addComponent<game::Clay_Shader>();
+    run(0.1f);
+    ASSERT_TRUE(clay->SCShader) << "the shader asset is there";
+    const Rgb pressed = mean(middle, 12);
+    EXPECT_GT(pressed.r, pressed.g + 40) << "still a red picture";
+    EXPECT_GT(std::abs(pressed.g - plain.g) + std::abs(pressed.b - plain.b), 6) << "laid on the backdrop between its dots";
+
+    clay->Inverse = 1;
+    run(0.05f);
+    const Rgb negative = mean(middle, 12);
+    EXPECT_LT(negative.r + 40, negative.g) << "its negative";
+
+    clay->setEnabled(false);
+    run(0.05f);
+    expectNear(mean(middle, 12), {0.9f, 0.1f, 0.1f, 1}, "the effect off: the plain picture again");
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ TEST_F(ImageEffects, EffectsChainInComponentOrder) {
     EXPECT_EQ(cam->image().content(), "Tint(Tint(camera Main))");
     ASSERT_NE(cam->image().drawnWith(), nullptr);
     EXPECT_FLOAT_EQ(cam->image().drawnWith()->getFloat("_Amount"), 2.0f);
+    // What a screen redraws: both tints in order, the pass-through adding none.
+    ASSERT_EQ(cam->image().drawnThrough().size(), 2u);
+    EXPECT_FLOAT_EQ(cam->image().drawnThrough()[0]->getFloat("_Amount"), 1.0f);
+    EXPECT_FLOAT_EQ(cam->image().drawnThrough()[1]->getFloat("_Amount"), 2.0f);
 
     second->setEnabled(false);
     w->frame(test::kDt);

@@ -63,8 +63,10 @@ TEST_F(Gameplay, SceneStartSetsTheLevelsVehicleUp) {
             EXPECT_EQ(std::abs(yaw - 180.0f) < 0.01f, c.yaw180) << yaw;
         }
         eng::GameObject* car = c.car >= 0 ? g.cars.at(c.car) : nullptr;
-        EXPECT_EQ(g.cam->getComponent<eng::CarCamera>()->target.get(), c.follows ? car : nullptr);
-        EXPECT_EQ(g.map->getComponent<eng::Minimap>()->target.get(), c.mapTarget ? car : nullptr);
+        // A row that sets no target leaves the scene's own: the car camera on the car of
+        // levels 2, 3 and 10, the map on the armed car of level 14.
+        EXPECT_EQ(g.cam->getComponent<eng::CarCamera>()->target.get(), c.follows ? car : g.cars.at(1));
+        EXPECT_EQ(g.map->getComponent<eng::Minimap>()->target.get(), c.mapTarget ? car : g.cars.at(2));
         EXPECT_EQ(!steering.steerWithWheel && !steering.steerByTilt, c.buttonsSteer);
     }
 }
