@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/packages/hud/Minimap.h"
 #include "engine/packages/vehicles/BikeController.h"
 #include "engine/packages/vehicles/CarController.h"
 #include "engine/physics/Collider.h"
@@ -444,6 +445,26 @@ void shadowBox(const Camera& eye, const std::vector<DrawItem>& items, Directiona
     }
 }
 
+// The icons of each map camera, as small marks over its picture.
+void minimapIcons(World& world, DrawList& out) {
+    const Screen& screen = world.service<Screen>();
+    for (const CameraPass& p : out.passes) {
+        const Minimap* map = p.camera->getComponent<Minimap>();
+        if (!map || !map->isActiveAndEnabled()) continue;
+        const Vec2 size{p.viewport.z * static_cast<float>(screen.width()), p.viewport.w * static_cast<float>(screen.height())};
+        const Vec2 centre = Vec2(p.viewport.x * static_cast<float>(screen.width()), p.viewport.y * static_cast<float>(screen.height())) + 0.5f * size;
+        // The map shows `range` from its centre to its top and bottom edges.
+        const float scale = 0.5f * size.y;
+        const float mark = std::max(6.0f, 0.05f * size.y);
+        for (const Minimap::Blip& b : map->blips()) {
+            const Vec2 at = centre + b.at * scale;
+            if (std::abs(at.x - centre.x) > 0.5f * size.x) continue;
+            const Color c = b.icon->sprite.empty() ? b.icon->color : times(tintOf(b.icon->sprite), b.icon->color);
+            out.ui.push_back({at, {mark, mark}, c, {}, 0.0f, nullptr});
+        }
+    }
+}
+
 }  // namespace
 
 void buildDrawList(World& world, DrawList& out) {
@@ -512,6 +533,7 @@ void buildDrawList(World& world, DrawList& out) {
                          [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
     }
     if (out.light.shadows != LightShadows::None && eye) shadowBox(*eye, col.items, out.light);
+    minimapIcons(world, out);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/packages/hud/Minimap.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -113,6 +114,28 @@ TEST_F(DrawWorld, TheSunsShadowsAreCastByTheSolidThingsAroundWhatThePlayerLooksA
     light->shadows = eng::LightShadows::None;
     build();
     EXPECT_TRUE(list.light.casters.empty());
+}
+
+TEST_F(DrawWorld, AMapCamerasIconsAreMarkedOverItsPicture) {
+    eng::Camera* cam = camera("Map", 1);
+    cam->rect = {0.75f, 0.5f, 0.25f, 0.25f * 16 / 9};  // a square in the top right corner
+    auto* map = cam->gameObject()->addComponent<eng::Minimap>();
+    map->rotateWithTarget = false;
+    eng::GameObject* car = w->createObject("Car");
+    map->target = car;
+    auto icon = [&](const char* name, eng::Vec3 at, eng::Color c) {
+        eng::GameObject* g = w->createObject(name);
+        g->transform().setPosition(at);
+        g->addComponent<eng::MinimapIcon>()->color = c;
+    };
+    icon("Ahead", {0, 0, 25}, {0, 1, 0, 1});      // half way to the map's top edge
+    icon("Gone", {0, 0, 80}, {0, 0, 1, 1});       // beyond its range of 50
+    build();
+    ASSERT_EQ(list.ui.size(), 1u);
+    const eng::UiQuad& q = list.ui[0];
+    EXPECT_EQ(q.color, eng::Color(0, 1, 0, 1));
+    EXPECT_NEAR(q.center.x, 1120.0f, 0.5f);           // the viewport's middle across
+    EXPECT_NEAR(q.center.y, 360 + 160 + 80, 0.5f);    // a quarter of its 320 pixels above its middle
 }
 
 TEST_F(DrawWorld, ALevelOfCollidersIsDrawnAsItsShapes) {
