@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/present/GlProgram.h"
 #include "engine/present/Images.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -114,45 +115,6 @@ const char* const kFontFiles[] = {
 };
 constexpr int kWorldTextPixels = 48;
 constexpr std::size_t kMaxTexts = 512;
-
-unsigned compile(GLenum kind, const char* source, std::string& error) {
-    const GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("shader: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-unsigned link(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
-    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
-    if (!fs) {
-        if (vs) glDeleteShader(vs);
-        return 0;
-    }
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(p);
-        error = "shader program does not link";
-        return 0;
-    }
-    return p;
-}
 
 void vertex(std::vector<float>& v, Vec3 p, Vec3 n, Vec2 uv) {
     v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
@@ -260,8 +222,8 @@ GlDraw::~GlDraw() {
 }
 
 bool GlDraw::init(std::string& error) {
-    program_ = link(kVertexShader, kFragmentShader, error);
-    depthProgram_ = program_ ? link(kDepthVertexShader, kDepthFragmentShader, error) : 0;
+    program_ = linkProgram(kVertexShader, kFragmentShader, error);
+    depthProgram_ = program_ ? linkProgram(kDepthVertexShader, kDepthFragmentShader, error) : 0;
     if (!depthProgram_ || !effects_.init(error)) return false;
     uDepthMvp_ = glGetUniformLocation(depthProgram_, "uMvp");
     uMvp_ = glGetUniformLocation(program_, "uMvp");

@@ -2,8 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include <utility>
-
+#include "engine/present/GlProgram.h"
 #include "engine/render/Material.h"
 
 namespace eng {
@@ -60,38 +59,8 @@ void main() {
 constexpr const char* kClayFloats[] = {"_TimeX", "_Distortion", "_DotSize", "_BackGroundX", "_BackGroundY", "_Inverse"};
 
 unsigned build(const char* fragment, std::string& error) {
-    auto stage = [&](GLenum kind, const char* src) -> GLuint {
-        const GLuint s = glCreateShader(kind);
-        glShaderSource(s, 1, &src, nullptr);
-        glCompileShader(s);
-        GLint ok = 0;
-        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-        if (ok) return s;
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("image effect shader: ") + log;
-        glDeleteShader(s);
-        return 0;
-    };
-    const GLuint vs = stage(GL_VERTEX_SHADER, kFullScreen);
-    const GLuint fs = vs ? stage(GL_FRAGMENT_SHADER, fragment) : 0;
-    if (!fs) {
-        if (vs) glDeleteShader(vs);
-        return 0;
-    }
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(p);
-        error = "image effect program does not link";
-        return 0;
-    }
+    const unsigned p = linkProgram(kFullScreen, fragment, error);
+    if (!p) return 0;
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "_MainTex"), 0);
     glUniform1i(glGetUniformLocation(p, "_MainTex2"), 1);
