@@ -139,6 +139,11 @@ eng::Routine stageFade(eng::Ref<eng::GameObject> image, float& darkening, float&
     } while (darkening < 1.0f);
     co_await eng::seconds(steps.hold);
     run(hooks.atDark);
+    co_await stageFadeIn(std::move(image), darkening, lightening, steps, std::move(hooks));
+}
+
+eng::Routine stageFadeIn(eng::Ref<eng::GameObject> image, float& darkening, float& lightening, StageFadeSteps steps,
+                         StageFadeHooks hooks) {
     do {
         co_await eng::seconds(steps.lightWait);
         lightening -= steps.step;

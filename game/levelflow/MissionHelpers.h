@@ -96,5 +96,8 @@ struct StageFadeHooks {
 // Run it as a routine of the owner, which keeps `darkening` and `lightening` alive.
 eng::Routine stageFade(eng::Ref<eng::GameObject> image, float& darkening, float& lightening, StageFadeSteps steps,
                        StageFadeHooks hooks);
+// The lightening half on its own, with the fade's end (`firstEnd`, `afterEnd`).
+eng::Routine stageFadeIn(eng::Ref<eng::GameObject> image, float& darkening, float& lightening, StageFadeSteps steps,
+                         StageFadeHooks hooks);
 
 }  // namespace game

@@ -115,6 +115,8 @@ ENG_COMPONENT(checkDistance1, eng::Behaviour) {
     c.field("anim", &checkDistance1::anim);
     c.field("controls", &checkDistance1::controls);
     c.field("increse", &checkDistance1::increse);
+    c.field("zDist", &checkDistance1::zDist);
+    c.field("y_euler", &checkDistance1::y_euler);
     c.op("hide", &checkDistance1::hide);
     c.op("animation", &checkDistance1::animation);
     c.op("controlhide", &checkDistance1::controlhide);

@@ -145,6 +145,12 @@ void Parkingnew::fadeOut() {
     startRoutine(stageFade(fadeImg, tranparancy, tranparancy1, StageFadeSteps{}, std::move(hooks)));
 }
 
+void Parkingnew::fadeIn() {
+    StageFadeHooks hooks;
+    hooks.afterEnd = [this] { fadeInEnded(); };
+    startRoutine(stageFadeIn(fadeImg, tranparancy, tranparancy1, StageFadeSteps{}, std::move(hooks)));
+}
+
 void Parkingnew::fullDark() {
     GameManager& gm = GameManager::Instance();
     const StageRow* row = findStageRow(busroute::kBusFullDark, gm.i_CurrentLevel, gm.count);
@@ -256,6 +262,7 @@ ENG_COMPONENT(Parkingnew, eng::Behaviour) {
     c.op("Animations", &Parkingnew::Animations);
     c.op("startfading", &Parkingnew::startfading);
     c.op("fadeOut", &Parkingnew::fadeOut);
+    c.op("fadeIn", &Parkingnew::fadeIn);
     c.op("controlson", &Parkingnew::controlson);
     c.op("endingpart", &Parkingnew::endingpart);
     c.op("controlson1", &Parkingnew::controlson1);

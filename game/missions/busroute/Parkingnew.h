@@ -42,6 +42,8 @@ public:
     void Animations();
     void startfading();
     void fadeOut();
+    // The lightening half of the stage fade on its own, with the fade's end.
+    void fadeIn();
     void controlson();
     void endingpart();
     void controlson1();

@@ -122,6 +122,8 @@ ENG_COMPONENT(checkDistance, eng::Behaviour) {
     c.field("controls", &checkDistance::controls);
     c.field("extrapoints", &checkDistance::extrapoints);
     c.field("increse", &checkDistance::increse);
+    c.field("zDist", &checkDistance::zDist);
+    c.field("y_euler", &checkDistance::y_euler);
     c.op("hide", &checkDistance::hide);
     c.op("animation", &checkDistance::animation);
     c.op("controlhide", &checkDistance::controlhide);

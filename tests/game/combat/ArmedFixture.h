@@ -232,6 +232,21 @@ struct Armed : ::testing::Test {
             if (r->name() == name && !r->isDestroyRequested()) return r;
         return nullptr;
     }
+    // Every wreck gets the same move: local y to 877 at once, looped, linear,
+    // and nothing else of its place touched.
+    static void expectWreckMove(const eng::GameObject& wreck, float x, float z) {
+        const eng::Tween* t = eng::findTween(wreck, eng::TweenKind::move);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->loopType(), eng::LoopType::loop);
+        EXPECT_TRUE(t->isLocal());
+        EXPECT_EQ(t->easeType(), eng::EaseType::linear);
+        EXPECT_FLOAT_EQ(t->length(), 0.0f);
+        EXPECT_TRUE(t->changes(1));
+        EXPECT_FALSE(t->changes(0) || t->changes(2));
+        EXPECT_FLOAT_EQ(wreck.transform().localPosition().y, 877.0f);
+        EXPECT_FLOAT_EQ(wreck.transform().position().x, x);
+        EXPECT_FLOAT_EQ(wreck.transform().position().z, z);
+    }
 
 private:
     eng::GameObject* projectileTemplate(const char* name, const char* tag, float radius, float mass) {

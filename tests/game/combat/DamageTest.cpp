@@ -56,6 +56,7 @@ TEST_F(Damage, ARamThatEmptiesTheBarKillsOnce) {
         EXPECT_TRUE(wreck->child(0)->getComponent<eng::ParticleSystem>()->isPlaying());
         EXPECT_FLOAT_EQ(wreck->transform().position().x, 3.0f);
         EXPECT_NEAR(eng::angleBetween(wreck->transform().rotation(), eng::eulerToQuat({0, 90, 0})), 0.0f, 1e-3f);
+        expectWreckMove(*wreck, 3.0f, 10.0f);
         step(9.9f);
         EXPECT_NE(root("car3(Clone)"), nullptr);
         step(0.2f);

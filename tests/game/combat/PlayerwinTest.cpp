@@ -108,6 +108,7 @@ TEST_F(Outcome, LossWrecksTheCarOfVehicles0To3Only) {
             EXPECT_FLOAT_EQ(car->transform().position().y, 101.0f);
             EXPECT_FLOAT_EQ(wreck->transform().position().x, 5.0f);
             EXPECT_FLOAT_EQ(wreck->transform().position().z, 7.0f);
+            expectWreckMove(*wreck, 5.0f, 7.0f);
             step(0.6f);
             EXPECT_TRUE(shown("LevelOverDialog"));
             // The dialog stops game time once it is in; paused instead, the wreck's life shows.

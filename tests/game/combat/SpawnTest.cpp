@@ -110,6 +110,7 @@ TEST_F(Spawn, AFallSwapsTheCarForItsWreckWithoutAKill) {
         ASSERT_NE(root(wreck), nullptr);
         EXPECT_TRUE(root(wreck)->child(0)->getComponent<eng::ParticleSystem>()->isPlaying());
         EXPECT_FLOAT_EQ(root(wreck)->transform().position().x, 7.0f);
+        expectWreckMove(*root(wreck), 7.0f, 3.0f);
         fall(e);  // a second contact in the same frame
         EXPECT_EQ(gm().totalenemy, 3);
         gm().i_CurrentLevel = 0;  // no refill, so the wreck's life can be watched alone

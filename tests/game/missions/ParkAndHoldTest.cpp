@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/ClassInfo.h"
 #include "engine/packages/path/PathMover.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/missions/parkhold/checkDistance.h"
@@ -287,6 +288,16 @@ TEST_F(ParkAndHold, TheStopsOwnFillRateAndTheBarOnTheWay) {
     EXPECT_FALSE(s->reached());
     step(0.4f);
     EXPECT_TRUE(s->reached());
+}
+
+// A scene (or a saved stop) can carry every field of a stop, the last frame's
+// distance and yaw difference included.
+TEST(ParkAndHoldFields, EveryFieldIsKnownByName) {
+    const eng::ClassInfo* info = eng::ClassRegistry::find("checkDistance");
+    ASSERT_NE(info, nullptr);
+    for (const char* field : {"speed", "bar", "filling", "player", "map", "fuelfilling", "anim", "points", "controls",
+                              "extrapoints", "increse", "zDist", "y_euler"})
+        EXPECT_NE(info->findField(field), nullptr) << field;
 }
 
 TEST_F(ParkAndHold, SceneBoundOperationsAddTimeAndEndTheLevel) {

@@ -160,6 +160,49 @@ TEST_F(ParkingWorld, LaterFadesPassAtTheirFirstStep) {
     }
 }
 
+// The lightening half called on its own ends the fade as the whole fade does:
+// the image goes, the values are put back for a first fade, and the hand-over
+// of level 6 and the removal of level 10's old vehicle follow it.
+TEST_F(ParkingWorld, FadeInAloneLightensAndEndsTheFade) {
+    struct Case {
+        int level, count;
+        bool busStays;
+        int countAfter;
+    };
+    for (const Case c : {Case{2, 2, true, 2}, Case{6, 3, false, 5}, Case{10, 4, false, 4}}) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        build(c.level, c.count);
+        gm().FadeProcess = false;
+        bus->tranparancy = 1.2f;
+        bus->fadeImg->setActive(true);
+        bus->fadeImg->getComponent<eng::Image>()->color.a = 1.2f;
+        // Read through references only: level 10's fade end destroys the bus.
+        const eng::Ref<eng::GameObject> self = body;
+        const eng::Ref<eng::GameObject> image = bus->fadeImg;
+        bus->fadeIn();
+        std::vector<float> seen;
+        for (float t = 0.0f; t < 2.0f && image->activeSelf(); t += kStep) {
+            step(kStep);
+            const float a = image->getComponent<eng::Image>()->color.a;
+            if (seen.empty() ? a != 1.2f : a != seen.back()) seen.push_back(a);
+        }
+        const std::vector<float> want{0.6f, 0.2f, -0.2f};
+        ASSERT_EQ(seen.size(), want.size());
+        for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_NEAR(seen[k], want[k], 1e-5f);
+        EXPECT_FALSE(image->activeSelf());
+        step(kStep);
+        EXPECT_TRUE(gm().FadeProcess);
+        EXPECT_EQ(gm().count, c.countAfter);
+        EXPECT_EQ(self && self->activeInHierarchy(), c.busStays);
+        if (c.busStays) {
+            EXPECT_FLOAT_EQ(bus->tranparancy, 0.0f);
+            EXPECT_FLOAT_EQ(bus->tranparancy1, 1.0f);
+        }
+    }
+}
+
 TEST_F(ParkingWorld, SecondFadeSkipsThePutBackWhenAnotherFadeSetItFirst) {
     build(14);
     gm().FadeProcess = true;  // the level's opening cut-scene had faded already
