@@ -165,7 +165,9 @@ void Gyroscopiccontroller::passangerAnimations() {
     }
 }
 
-void Gyroscopiccontroller::startfading() {
+void Gyroscopiccontroller::startfading() { fadeOut(); }
+
+void Gyroscopiccontroller::fadeOut() {
     StageFadeHooks hooks;
     hooks.atDark = [this] { stageSwitch(); };
     startRoutine(stageFade(fadeImg, tranparancy, tranparancy1, StageFadeSteps{}, std::move(hooks)));
@@ -226,6 +228,7 @@ ENG_COMPONENT(Gyroscopiccontroller, eng::Behaviour) {
     c.op("disable", &Gyroscopiccontroller::disable);
     c.op("disable1", &Gyroscopiccontroller::disable1);
     c.op("startfading", &Gyroscopiccontroller::startfading);
+    c.op("fadeOut", &Gyroscopiccontroller::fadeOut);
     c.op("wait", &Gyroscopiccontroller::wait);
     c.op("wait1", &Gyroscopiccontroller::wait1);
     c.op("offs", &Gyroscopiccontroller::offs);

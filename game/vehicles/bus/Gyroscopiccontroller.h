@@ -45,6 +45,7 @@ public:
     void disable();
     void disable1();
     void startfading();
+    void fadeOut();  // the stage fade, both halves
     void wait();
     void wait1();
     void offs();

@@ -7,8 +7,10 @@
 namespace game {
 
 void objref::start() {
-    if (currentVehicleIndex() < 0) return;  // the scene's own target stays
-    if (auto* button = getComponent<eng::SpriteButton>()) button->targetObject = currentVehicle(players);
+    // On foot, or with no vehicle in the list at that index, the scene's own target stays.
+    const eng::Ref<eng::GameObject> vehicle = currentVehicle(players);
+    if (!vehicle) return;
+    if (auto* button = getComponent<eng::SpriteButton>()) button->targetObject = vehicle;
 }
 
 ENG_COMPONENT(objref, eng::Behaviour) { c.field("players", &objref::players); }

@@ -470,9 +470,10 @@ TEST_F(PassengerBus, StopsTable) {
 // The counters are put back only by the fade that first finds FadeProcess clear.
 TEST_F(PassengerBus, StageFadesKeepTheirCountersAfterTheFirstOfTheLevel) {
     build(7);
-    auto run = [&] {
+    auto run = [&](bool byName = false) {
         std::vector<float> seen;
-        bus->startfading();
+        if (byName) bus->call("fadeOut");  // the fade routine the scene may start itself
+        else bus->startfading();
         float last = fadeAlpha();
         for (int k = 0; k < 100; ++k) {
             steps(1);
@@ -493,6 +494,7 @@ TEST_F(PassengerBus, StageFadesKeepTheirCountersAfterTheFirstOfTheLevel) {
     expectSteps(run(), {0.4f, 0.8f, 1.2f, 0.6f, 0.2f, -0.2f});
     EXPECT_NEAR(bus->tranparancy, 1.2f, 1e-5f);
     expectSteps(run(), {1.6f, -0.6f});
+    expectSteps(run(true), {2.0f, -1.0f});
 }
 
 // ---- Missing scene data ----

@@ -387,6 +387,14 @@ TEST_F(Controls, TheButtonTargetFollowsTheVehicleIndexOnce) {
         step(kFrame);
         EXPECT_EQ(button->targetObject.get(), known ? players.at(index) : preset) << "only when first active";
     }
+    // A list without the current vehicle leaves the scene's target alone.
+    gm().carsno = 3;
+    eng::GameObject* g = w->createObject("ShortListBtn");
+    auto* button = g->addComponent<eng::SpriteButton>();
+    button->targetObject = preset;
+    g->addComponent<game::objref>()->players = objects("few", 2);
+    step(kFrame);
+    EXPECT_EQ(button->targetObject.get(), preset);
 }
 
 // ------------------------------------------------------------ camera offset, hold button
