@@ -1,8 +1,10 @@
 #include "EffectsFixture.h"
+#include "engine/render/Light.h"
 #include "engine/ui/sprites/Sprite.h"
 #include "engine/ui/sprites/TextMesh.h"
 #include "game/effects/BlinkEffect.h"
 #include "game/effects/Blinktext.h"
+#include "game/effects/lightseffect.h"
 
 namespace {
 
@@ -104,6 +106,26 @@ TEST_F(EffectsCardPrompt, EnabledAndDisabledWithinOneFrameBlinksNotAtAll) {
     blink->setEnabled(false);
     step(4.0f);
     EXPECT_EQ(sprite->color, Color::black());
+}
+
+TEST_F(Effects, LightsEffectKeepsLookingAtItsLightAndChangesNothing) {
+    eng::GameObject* lamp = make("lamp");
+    auto* light = lamp->addComponent<eng::Light>();
+    light->setEnabled(false);
+    light->shadows = eng::LightShadows::Hard;
+    auto* light1 = make("lamp1")->addComponent<eng::Light>();
+    auto* fx = make("lights")->addComponent<game::lightseffect>();
+    fx->lig = lamp;
+    fx->lig1 = light1->gameObject();
+    make("unlit")->addComponent<game::lightseffect>();  // no lights set in the scene
+    step(3.5f);
+    EXPECT_FALSE(light->enabled());
+    EXPECT_EQ(light->shadows, eng::LightShadows::Hard);
+    EXPECT_TRUE(light1->enabled());
+
+    w->destroy(lamp);  // the light goes; the checks go on without it
+    step(2.0f);
+    EXPECT_TRUE(light1->enabled());
 }
 
 }  // namespace
