@@ -384,7 +384,8 @@ void Collector::object(const GameObject& g) {
             d.fitText = true;
             items.push_back(std::move(d));
         }
-        if (k.renderer && hasRendererOfItsOwn(g)) renderers(g, base);
+        // A renderer beside a sprite or a text mesh is the one that draws it, no model of its own.
+        if (k.renderer && !s && !tm && hasRendererOfItsOwn(g)) renderers(g, base);
         else if (k.collider && !s && !tm) colliders(g, base);
         if (k.particles)
             for (const ParticleSystem* ps : g.getComponents<ParticleSystem>())

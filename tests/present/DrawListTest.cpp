@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/sprites/Sprite.h"
+#include "engine/ui/sprites/TextMesh.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -224,6 +225,23 @@ TEST_F(DrawWorld, AClippedSpriteOfNoWidthDrawsNothingAndAPartialOneKeepsItsLeftE
     EXPECT_FLOAT_EQ(q.model[0][0], 0.5f);
     EXPECT_FLOAT_EQ(q.model[3][0], -0.25f) << "half of a unit-wide sprite, from its left edge";
     EXPECT_EQ(q.color, eng::spriteStandInColour("Fuel"));
+}
+
+TEST_F(DrawWorld, ARendererBesideASpriteOrATextMeshDrawsNoModelOfItsOwn) {
+    camera("Cam", 0);
+    eng::GameObject* button = w->createObject("PauseBtn");
+    button->addComponent<eng::Sprite>()->spriteId = "PauseBtn";
+    button->addComponent<eng::MeshRenderer>();
+    eng::GameObject* clock = w->createObject("TimerText");
+    clock->addComponent<eng::TextMesh>()->text = "01:30";
+    clock->addComponent<eng::MeshRenderer>();
+    eng::GameObject* empty = w->createObject("BulletsLeft");
+    empty->addComponent<eng::TextMesh>();  // nothing written yet
+    empty->addComponent<eng::MeshRenderer>();
+    build();
+    EXPECT_TRUE(pass().solid.empty()) << "no stand-in cube over the picture or the text";
+    ASSERT_EQ(pass().blended.size(), 3u);  // the sprite, its name, the clock's text
+    for (const eng::DrawItem& d : pass().blended) EXPECT_EQ(d.shape, eng::Shape::Quad);
 }
 
 TEST_F(DrawWorld, InterfaceImagesFillFromTheLeftAndADisabledCanvasHidesThem) {
